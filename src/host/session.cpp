@@ -1,0 +1,115 @@
+// Building a game session: assets, component types, settings, store, Game.
+#include "host/session.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "game/components.h"
+#include "platform/sqlite_store.h"
+
+namespace yashiki {
+
+namespace {
+
+// A store without a file whose values outlive the SaveStore, as a file's would.
+class HeldValuesBackend : public StoreBackend {
+  public:
+    explicit HeldValuesBackend(StoreValues& values) : values_(values) {}
+    StoreValues load() override { return values_; }
+    std::optional<std::string> write(const StoreChanges& changes) override {
+        if (changes.wiped) values_.clear();
+        for (auto& [key, value] : changes.values)
+            values_[key] = value;
+        return std::nullopt;
+    }
+
+  private:
+    StoreValues& values_;
+};
+
+}  // namespace
+
+std::filesystem::path default_assets_folder(const char* argv0) {
+    if (const char* env = std::getenv("YASHIKI_ASSETS"); env != nullptr && *env != '\0') return env;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec && argv0 != nullptr) exe = std::filesystem::absolute(argv0, ec);
+    for (auto candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
+                           std::filesystem::current_path(ec) / "assets"})
+        if (std::filesystem::is_regular_file(candidate / "settings.json", ec)) return candidate;
+    return YASHIKI_SOURCE_ASSETS;
+}
+
+Expected<Settings> load_settings(const std::filesystem::path& assets) {
+    std::filesystem::path file = assets / "settings.json";
+    std::ifstream in(file);
+    if (!in) return Error{file.string() + ": cannot be read"};
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        return Error{file.string() + ": is not a JSON object of settings"};
+    Settings settings;
+    for (auto& [key, value] : json.items()) {
+        if (!value.is_string())
+            return Error{file.string() + ": setting \"" + key + "\" must be a string"};
+        settings.values[key] = value.get<std::string>();
+    }
+    return settings;
+}
+
+Session::Session(SessionOptions options, Backends backends)
+    : options_(std::move(options)),
+      backends_(std::move(backends)),
+      assets_(options_.assets),
+      scenes_(registry_, assets_) {
+    register_game_components(registry_);
+    if (options_.extra_components) options_.extra_components(registry_);
+}
+
+Session::~Session() {
+    game_.reset();
+}
+
+void Session::open_store() {
+    auto warn = backends_.warn;
+    if (!options_.save) {
+        store_ =
+            std::make_unique<SaveStore>(std::make_unique<HeldValuesBackend>(memory_values_), warn);
+        return;
+    }
+    auto opened = SqliteStoreBackend::open(*options_.save);
+    if (opened.warning && warn) warn(*opened.warning);
+    store_ = std::make_unique<SaveStore>(std::move(opened.backend), warn);
+}
+
+std::optional<std::string> Session::start() {
+    auto settings = load_settings(options_.assets);
+    if (!settings) return settings.error();
+    settings_ = *settings;
+    settings_.ads_enabled = options_.ads;
+    open_store();
+    return start_game();
+}
+
+std::optional<std::string> Session::start_game() {
+    SceneFactory factory = [this](std::string_view name, Runtime& runtime) {
+        return scenes_.load(name, runtime);
+    };
+    game_ = std::make_unique<Game>(factory, Services{*store_, backends_.sound, backends_.browser,
+                                                     backends_.ads, settings_, backends_.warn});
+    return game_->start(options_.first_scene);
+}
+
+std::optional<std::string> Session::restart() {
+    game_.reset();
+    store_->discard_uncommitted();
+    store_.reset();
+    open_store();
+    return start_game();
+}
+
+void Session::quit() {
+    if (store_) store_->commit();
+}
+
+}  // namespace yashiki

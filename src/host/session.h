@@ -1,0 +1,78 @@
+// A running game with everything it needs: assets, component types, the save
+// store, the backends. Front ends and the scripted host each build one.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/component_registry.h"
+#include "platform/game.h"
+#include "platform/save_store.h"
+#include "platform/scene_loader.h"
+
+namespace yashiki {
+
+struct SessionOptions {
+    std::filesystem::path assets;
+    // The save file; none keeps the store in memory (it still survives restart()).
+    std::optional<std::filesystem::path> save;
+    std::string first_scene = "TitleScene";
+    bool ads = true;
+    // Component types beyond the game's, for test fixtures.
+    std::function<void(ComponentRegistry&)> extra_components;
+};
+
+struct Backends {
+    SoundBackend& sound;
+    BrowserBackend& browser;
+    AdsBackend& ads;
+    std::function<void(std::string_view)> warn;
+};
+
+// Where the assets are: $YASHIKI_ASSETS, else "assets" beside the executable's
+// folder or the working folder, else the source tree's.
+std::filesystem::path default_assets_folder(const char* argv0);
+
+// The game's settings, from settings.json in the assets folder.
+Expected<Settings> load_settings(const std::filesystem::path& assets);
+
+class Session {
+  public:
+    Session(SessionOptions options, Backends backends);
+    ~Session();
+
+    // Opens the store and loads the first scene.
+    std::optional<std::string> start();
+    // Ends the game as a kill would (nothing kept but what the store has
+    // committed) and starts it again on the same store, at the first scene.
+    std::optional<std::string> restart();
+    // Commits what the last frame left, as a clean quit does.
+    void quit();
+
+    Game& game() { return *game_; }
+    const SessionOptions& options() const { return options_; }
+    AssetLibrary& assets() { return assets_; }
+    const ComponentRegistry& registry() const { return registry_; }
+    SaveStore& store() { return *store_; }
+
+  private:
+    void open_store();
+    std::optional<std::string> start_game();
+
+    SessionOptions options_;
+    Backends backends_;
+    AssetLibrary assets_;
+    ComponentRegistry registry_;
+    SceneLibrary scenes_;
+    Settings settings_;
+    std::unique_ptr<SaveStore> store_;
+    // Without a save file the values live here, so that they outlive a restart as a file would.
+    StoreValues memory_values_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace yashiki

@@ -1,0 +1,109 @@
+// The Game: owns the scenes, the delayed calls and the services, and runs frames.
+//
+// Front ends and the scripted host drive it through tap() and tick() only.
+// A frame runs, in order: the taps received since the last frame, the due
+// delayed calls, the per-frame updates, the music sources, the store commit.
+// Drawing follows from draw_list().
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/browser.h"
+#include "platform/delayed_calls.h"
+#include "platform/expected.h"
+#include "platform/render_model.h"
+#include "platform/runtime.h"
+#include "platform/save_store.h"
+#include "platform/scene.h"
+#include "platform/sound.h"
+
+namespace yashiki {
+
+// Builds a scene by name; the game runs its hooks.
+using SceneFactory = std::function<Expected<std::unique_ptr<Scene>>(std::string_view, Runtime&)>;
+
+struct Services {
+    SaveStore& store;
+    SoundBackend& sound;
+    BrowserBackend& browser;
+    AdsBackend& ads;
+    Settings settings;
+    // One line per problem the player should hear of; the game goes on.
+    std::function<void(std::string_view)> warn;
+};
+
+class Game final : public Runtime {
+  public:
+    // A stalled frame counts as at most this long, so a pause does not fire
+    // seconds of delayed calls at once.
+    static constexpr double kMaxFrameStep = 0.1;
+
+    Game(SceneFactory scenes, Services services);
+    ~Game() override;
+
+    // Loads the first scene; an error names what is wrong with its files.
+    std::optional<std::string> start(std::string_view scene_name);
+
+    void tap(Point canvas_point) { taps_.push_back(canvas_point); }
+    void tick(double seconds);
+
+    double time() const { return time_; }
+    std::uint64_t frames() const { return frames_; }
+    Scene& scene() { return *scene_; }
+    const Scene& scene() const { return *scene_; }
+    const Scene& kept() const { return kept_; }
+    Layers layers() const { return {scene_.get(), &kept_}; }
+    const DelayedCalls& delayed_calls() const { return calls_; }
+    // Every component of the current scene and of the kept objects, in object order.
+    std::vector<Component*> components() const;
+    // What a tap at this point would reach now.
+    SceneObject* control_at(Point point) const { return yashiki::control_at(layers(), point); }
+    std::vector<DrawItem> draw_list() const { return build_draw_list(layers()); }
+    // The component "Type" or "Object:Type" of the current scene or the kept objects.
+    Component* find_component(std::string_view spec) const;
+
+    // Runtime
+    SceneObject* find_object(std::string_view name) const override;
+    void load_scene(std::string_view name) override { pending_scene_ = std::string(name); }
+    void keep_across_loads(SceneObject& root) override;
+    void schedule(Component& component, std::string_view handler, double seconds) override;
+    float delta_time() const override { return delta_time_; }
+    SaveStore& store() override { return services_.store; }
+    void play_once(const SoundSource& source, const SoundClip* clip) override;
+    void set_playback_position(SoundSource& source, float seconds) override;
+    bool open_url(std::string_view address) override;
+    AdsBackend& ads() override { return services_.ads; }
+    const Settings& settings() const override { return services_.settings; }
+
+  private:
+    std::array<const Scene*, 2> scenes() const { return {scene_.get(), &kept_}; }
+    void run_taps();
+    void run_tap(Point point);
+    void run_updates();
+    void sync_music();
+    void stop_music_of(const Scene& scene);
+    // Applies a requested scene load; true if one happened.
+    bool apply_scene_load();
+    void start_scene(Scene& scene);
+    void warn(const std::string& message) const;
+
+    SceneFactory scene_factory_;
+    Services services_;
+    std::unique_ptr<Scene> scene_;
+    Scene kept_{"kept"};
+    DelayedCalls calls_;
+    std::vector<Point> taps_;
+    std::optional<std::string> pending_scene_;
+    std::vector<const SoundSource*> playing_music_;
+    double time_ = 0;
+    float delta_time_ = 0;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace yashiki

@@ -1,0 +1,45 @@
+// The render model and the hit test: the only two ways a front end sees a scene.
+//
+// Every front end draws the draw list back to front and routes every tap
+// through control_at(); none walks the scene itself.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace yashiki {
+
+struct DrawItem {
+    const SceneObject* object;
+    const Picture* picture;  // nullptr: a plain rectangle of `color`
+    Rect rect;               // in canvas coordinates
+    Rect clip;               // draw only inside this
+    Color color;             // straight alpha, not yet clamped
+};
+
+// The scenes of a frame, bottom first: the current scene, then what was kept across loads.
+struct Layers {
+    const Scene* scene = nullptr;
+    const Scene* kept = nullptr;
+};
+
+std::vector<DrawItem> build_draw_list(const Layers& layers);
+
+// Where an object lies on the canvas and the clip it is seen through.
+struct Placement {
+    Rect rect;
+    Rect clip;
+    Rect visible() const { return rect.intersect(clip); }
+};
+
+// The placement of an object shown in the hierarchy; nullopt when hidden.
+std::optional<Placement> placement_of(const SceneObject& object, Size canvas);
+
+// The control a tap at `point` reaches: the topmost button shown in the
+// hierarchy whose rectangle and clips hold the point and whose components
+// accept it, unless a touch blocker above it takes the tap first.
+SceneObject* control_at(const Layers& layers, Point point);
+
+}  // namespace yashiki

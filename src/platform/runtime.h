@@ -1,0 +1,43 @@
+// What a component may ask of the platform while the game runs.
+//
+// The game owns one Runtime (the Game) and hands it to every component it
+// creates; nothing reaches the platform through a global.
+#pragma once
+
+#include <string_view>
+
+#include "platform/ads.h"
+#include "platform/assets.h"
+#include "platform/save_store.h"
+#include "platform/scene_object.h"
+#include "platform/settings.h"
+
+namespace yashiki {
+
+class Runtime {
+  public:
+    virtual ~Runtime() = default;
+
+    // The object of this name in the current scene or among those kept across loads.
+    virtual SceneObject* find_object(std::string_view name) const = 0;
+    // Replaces the current scene at the end of the running handler; the
+    // replaced scene's pending delayed calls are dropped with it.
+    virtual void load_scene(std::string_view name) = 0;
+    // Keeps a root object (and everything under it) when the scene is replaced.
+    virtual void keep_across_loads(SceneObject& root) = 0;
+
+    virtual void schedule(Component& component, std::string_view handler, double seconds) = 0;
+    // Seconds the last frame took.
+    virtual float delta_time() const = 0;
+
+    virtual SaveStore& store() = 0;
+    virtual void play_once(const SoundSource& source, const SoundClip* clip) = 0;
+    // Moves the source's music to `seconds`, now if it plays, else where it will start.
+    virtual void set_playback_position(SoundSource& source, float seconds) = 0;
+    // Opens an http or https address; anything else is refused with false.
+    virtual bool open_url(std::string_view address) = 0;
+    virtual AdsBackend& ads() = 0;
+    virtual const Settings& settings() const = 0;
+};
+
+}  // namespace yashiki
