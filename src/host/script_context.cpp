@@ -1,0 +1,64 @@
+// The shared state of one script run.
+#include "host/script_context.h"
+
+namespace yashiki::script {
+
+namespace {
+
+SessionOptions session_options(const ScriptOptions& options) {
+    return {options.assets, options.save, options.first_scene, options.ads,
+            options.extra_components};
+}
+
+}  // namespace
+
+Context::Context(const ScriptOptions& options, ScriptResult& result)
+    : options_(options),
+      result_(result),
+      session_(session_options(options),
+               Backends{sound_, browser_, ads_, [this](std::string_view m) { warn(m); }}) {}
+
+void Context::warn(std::string_view message) {
+    result_.warnings.emplace_back(message);
+    if (options_.warn) options_.warn(message);
+}
+
+void Context::run_frames(long count) {
+    for (long i = 0; i < count; ++i) {
+        game().tick(kFrameSeconds);
+        clock_ = game().time();
+        ++result_.frames;
+    }
+}
+
+void Context::print(const std::string& line) {
+    if (options_.print)
+        options_.print(line);
+    else
+        result_.output.push_back(line);
+}
+
+Screenshotter* Context::screenshotter() {
+    if (!screenshotter_made_ && options_.make_screenshotter)
+        screenshotter_ = options_.make_screenshotter();
+    screenshotter_made_ = true;
+    return screenshotter_.get();
+}
+
+Context::Marks Context::marks() const {
+    return {sound_.events().size(), browser_.opened().size(), ads_.events().size()};
+}
+
+std::span<const RecordingSound::Event> Context::sounds() const {
+    return std::span(sound_.events()).subspan(begin_.sounds, end_.sounds - begin_.sounds);
+}
+
+std::span<const std::string> Context::opened() const {
+    return std::span(browser_.opened()).subspan(begin_.opened, end_.opened - begin_.opened);
+}
+
+std::span<const RecordingAds::Event> Context::adverts() const {
+    return std::span(ads_.events()).subspan(begin_.adverts, end_.adverts - begin_.adverts);
+}
+
+}  // namespace yashiki::script

@@ -1,0 +1,65 @@
+// The scripted host: runs the game without a window from a script of
+// commands (press, tap, wait, frames, expect, set, print, restart,
+// screenshot), one a line, and reports the first line that fails.
+//
+// Tests call it directly; the yashiki executable runs it for --script.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/frontend.h"
+#include "platform/component_registry.h"
+
+namespace yashiki {
+
+struct ScriptOptions {
+    std::filesystem::path assets;
+    // The save file; none keeps the store in memory, surviving restart.
+    std::optional<std::filesystem::path> save;
+    std::string first_scene = "TitleScene";
+    bool ads = true;
+    // Component types beyond the game's, for test fixtures.
+    std::function<void(ComponentRegistry&)> extra_components;
+    // Makes the renderer for screenshot on first use; unset, screenshot fails.
+    std::function<std::unique_ptr<Screenshotter>()> make_screenshotter;
+    // Receives each line that print writes; unset, they go to ScriptResult::output.
+    std::function<void(const std::string&)> print;
+    // Receives each warning of the game, besides ScriptResult::warnings.
+    std::function<void(std::string_view)> warn;
+};
+
+struct ScriptResult {
+    bool passed = false;
+    // The failing line's number; 0 when the script could not be read or started.
+    int line = 0;
+    // "FILE:LINE: <the line>" then what was expected and what was found.
+    std::string message;
+    int commands = 0;
+    std::uint64_t frames = 0;
+    std::vector<std::string> output;
+    std::vector<std::string> warnings;
+
+    // "script passed: 42 commands, 1234 frames".
+    std::string summary() const;
+};
+
+class ScriptRunner {
+  public:
+    explicit ScriptRunner(ScriptOptions options) : options_(std::move(options)) {}
+
+    // Runs a script given as text; `name` stands for the file in messages.
+    ScriptResult run(std::string_view text, std::string_view name = "script") const;
+    ScriptResult run_file(const std::filesystem::path& file) const;
+
+  private:
+    ScriptOptions options_;
+};
+
+}  // namespace yashiki

@@ -1,0 +1,125 @@
+// What a failing script line says: the line, what was expected, what was found.
+#include <gtest/gtest.h>
+
+#include "host/script_fixture_assets.h"
+
+namespace yashiki::testing {
+namespace {
+
+struct BadLine {
+    const char* line;
+    const char* expected;
+    const char* found;
+};
+
+const BadLine kBadLines[] = {
+    {"jump 3", "a command: press, tap, wait, frames, expect, set, print, restart, screenshot",
+     "\"jump\""},
+    {"wait soon", "a number of seconds, 0 or more", "\"soon\""},
+    {"wait -1", "a number of seconds, 0 or more", "\"-1\""},
+    {"frames 2.5", "a whole number of frames, 0 or more", "\"2.5\""},
+    {"tap 1", "tap X Y", "1 argument"},
+    {"restart now", "restart", "1 argument"},
+    {"expect Probe.presses", "expect Component.field VALUE", "0 arguments"},
+    {"expect Probe.presses x", "an integer", "\"x\""},
+    {"expect Nothing.presses 1", "a component \"Type\" or \"Object:Type\"",
+     "no component type \"Nothing\""},
+    {"expect Lamp:Probe.presses 1", "a component \"Type\" or \"Object:Type\"",
+     "object \"Lamp\" has no Probe component"},
+    {"expect Nowhere:Probe.presses 1", "a component \"Type\" or \"Object:Type\"",
+     "no object \"Nowhere\" in scene \"Fixture\""},
+    {"expect Probe.nothing 1", "a field of Probe", "Probe has no field \"nothing\""},
+    {"press Probe.Nothing", "a handler of Probe", "Probe has no handler \"Nothing\""},
+    {"press Probe", "Component.Handler", "\"Probe\""},
+    {"expect Probe.numbers[3] 0", "an index below 3 (Probe.numbers has 3 entries)", "3"},
+    {"expect Probe.presses[0] 0", "a list field to index", "Probe.presses is an integer"},
+    {"expect Probe.presses 2", "Probe.presses = 2", "Probe.presses = 0"},
+    {"expect Probe.delay 0.4", "Probe.delay = 0.4", "Probe.delay = 0.5"},
+    {"expect Probe.label other", "Probe.label = \"other\"", "Probe.label = \"fixture\""},
+    {"expect Probe.label \"open", "a closing \" for the quoted text", "the end of the line"},
+    {"expect Probe.numbers [1, 2]", "Probe.numbers = [1, 2]", "Probe.numbers = [1, 2, 3]"},
+    {"expect Probe.target Open", "Probe.target = \"Open\"", "Probe.target = \"Lamp\""},
+    {"expect Probe.targets Lamp", "an entry of the list, such as Probe.targets[0]",
+     "Probe.targets"},
+    {"expect Probe 1",
+     "expect followed by Component.field, shown, hidden, position, picture, "
+     "played, silent, opened, advert, reachable, unreachable",
+     "\"Probe\""},
+    {"expect shown Lamp", "\"Lamp\" shown", "\"Lamp\" hidden"},
+    {"expect hidden Probe.targets[1]", "\"Open\" hidden", "\"Open\" shown"},
+    {"expect shown Nowhere", "an object name, or an object field such as Manager.field",
+     "no object \"Nowhere\" in scene \"Fixture\""},
+    {"expect shown Probe.label", "an object field", "Probe.label is a string"},
+    {"expect position Open 0 0 0", "\"Open\" at (0, 0, 0)", "\"Open\" at (0, 200, 0)"},
+    {"expect position Open 0 200", "expect position REF X Y Z", "3 arguments"},
+    {"expect picture Lamp Probe.pictures[1]",
+     "\"Lamp\" showing Probe.pictures[1] (\"placeholder:Lamp on\")",
+     "\"Lamp\" showing Probe.pictures[0] (\"placeholder:Lamp off\")"},
+    {"expect picture Lamp Probe.numbers[0]", "a picture field, or an entry of a picture list",
+     "Probe.numbers[0] is an integer"},
+    {"expect played Probe.clip", "\"sounds/beep.wav\" played by the previous command",
+     "nothing played"},
+    {"expect played Probe.label", "a sound clip field", "Probe.label is a string"},
+    {"expect opened", "a web address opened by the previous command", "nothing opened"},
+    {"expect advert banner-shown", "\"banner-shown\" during the previous command",
+     "no advert calls"},
+    {"expect advert banner",
+     "an advert event: banner-created, banner-loaded, banner-shown, "
+     "banner-destroyed, interstitial-created, interstitial-loaded, "
+     "interstitial-shown",
+     "\"banner\""},
+    {"expect reachable Probe.Later", "a tap can reach Probe.Later", "\"Ghost\" is hidden"},
+    {"expect unreachable Probe.Beep", "no tap can reach Probe.Beep",
+     "a tap at (0, 200) reaches \"Pad\""},
+    {"set Probe.picture x",
+     "an integer, number, string or object field, or an entry of an "
+     "integer or object list",
+     "Probe.picture is a picture"},
+    {"set Probe.target Nowhere", "an object name, or none",
+     "no object \"Nowhere\" in scene \"Fixture\""},
+    {"set Probe.presses 1.5", "an integer", "\"1.5\""},
+    {"print Probe.x", "a field of Probe", "Probe has no field \"x\""},
+    {"screenshot shot.png", "a picture of the screen",
+     "screenshot needs the desktop renderer; this build has none"},
+};
+
+TEST(ScriptErrors, EachBadLineSaysWhatWasExpectedAndWhatWasFound) {
+    for (const BadLine& bad : kBadLines) {
+        std::string script =
+            std::string("# a comment, then a blank line\n\n") + bad.line + "\nframes 1";
+        ScriptResult result = ScriptRunner(fixture_options()).run(script, "bad.script");
+        EXPECT_FALSE(result.passed) << bad.line;
+        EXPECT_EQ(result.line, 3) << bad.line;
+        EXPECT_EQ(result.message, std::string("bad.script:3: ") + bad.line +
+                                      "\n  expected: " + bad.expected + "\n  found: " + bad.found);
+        EXPECT_EQ(result.frames, 0u) << bad.line;
+    }
+}
+
+TEST(ScriptErrors, AMissingFileIsNamed) {
+    ScriptResult result = ScriptRunner(fixture_options()).run_file("/no/such/file.script");
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.line, 0);
+    EXPECT_EQ(result.message, "/no/such/file.script: cannot be read");
+}
+
+TEST(ScriptErrors, AMissingFirstSceneStopsBeforeTheFirstLine) {
+    ScriptOptions options = fixture_options();
+    options.first_scene = "Nowhere";
+    ScriptResult result = ScriptRunner(options).run("frames 1", "start.script");
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.line, 0);
+    EXPECT_TRUE(result.message.starts_with("start.script: cannot start at scene \"Nowhere\": "))
+        << result.message;
+}
+
+TEST(ScriptErrors, CommentsAndBlankLinesAreNotCommands) {
+    ScriptResult result =
+        ScriptRunner(fixture_options()).run("# setup\n\n   \nframes 2  # two frames\n# end\n");
+    EXPECT_TRUE(result.passed) << result.message;
+    EXPECT_EQ(result.commands, 1);
+    EXPECT_EQ(result.frames, 2u);
+}
+
+}  // namespace
+}  // namespace yashiki::testing
