@@ -183,7 +183,7 @@ bool Game::open_url(std::string_view address) {
     return true;
 }
 
-void Game::warn(const std::string& message) const {
+void Game::warn(std::string_view message) {
     if (services_.warn) services_.warn(message);
 }
 

@@ -80,6 +80,7 @@ class Game final : public Runtime {
     bool open_url(std::string_view address) override;
     AdsBackend& ads() override { return services_.ads; }
     const Settings& settings() const override { return services_.settings; }
+    void warn(std::string_view message) override;
 
   private:
     std::array<const Scene*, 2> scenes() const { return {scene_.get(), &kept_}; }
@@ -91,7 +92,6 @@ class Game final : public Runtime {
     // Applies a requested scene load; true if one happened.
     bool apply_scene_load();
     void start_scene(Scene& scene);
-    void warn(const std::string& message) const;
 
     SceneFactory scene_factory_;
     Services services_;

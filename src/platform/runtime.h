@@ -38,6 +38,8 @@ class Runtime {
     virtual bool open_url(std::string_view address) = 0;
     virtual AdsBackend& ads() = 0;
     virtual const Settings& settings() const = 0;
+    // Tells the player, once, of a problem the game works around (a bad setting).
+    virtual void warn(std::string_view message) = 0;
 };
 
 }  // namespace yashiki
