@@ -1,8 +1,17 @@
 // Registers the component types of src/shell/.
 #include "shell/register.h"
 
+#include "shell/fade.h"
+#include "shell/ignore_touch.h"
+#include "shell/title_manager.h"
+
 namespace yashiki {
 
-void register_shell_components(ComponentRegistry&) {}
+void register_shell_components(ComponentRegistry& registry) {
+    registry.add(TitleManager::type_info());
+    registry.add(FadeIn::type_info());
+    registry.add(FadeOut::type_info());
+    registry.add(IgnoreTouch::type_info());
+}
 
 }  // namespace yashiki
