@@ -1,8 +1,12 @@
 // Registers the component types of src/views/.
 #include "views/register.h"
 
+#include "views/move_manager.h"
+
 namespace yashiki {
 
-void register_view_components(ComponentRegistry&) {}
+void register_view_components(ComponentRegistry& registry) {
+    registry.add(MoveManager::type_info());
+}
 
 }  // namespace yashiki
