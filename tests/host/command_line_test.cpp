@@ -83,7 +83,8 @@ std::string slurp(const std::filesystem::path& file) {
 // Runs the yashiki executable with these arguments (each in single quotes).
 ProcessRun run_yashiki(const std::vector<std::string>& args) {
     yashiki::test::TempDir dir;
-    std::string command = std::string("'") + YASHIKI_BINARY + "'";
+    // Without a display, so that playing never opens a window on a developer's desktop.
+    std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + YASHIKI_BINARY + "'";
     for (const std::string& a : args)
         command += " '" + a + "'";
     command +=
@@ -170,13 +171,11 @@ TEST(CommandLineProcess, HelpAndVersionExitZero) {
     EXPECT_EQ(version.out, std::string("yashiki ") + YASHIKI_VERSION + "\n");
 }
 
-#ifndef YASHIKI_HAS_DESKTOP
 TEST(CommandLineProcess, PlayingWithoutAWindowPointsToScripts) {
     ProcessRun run = run_yashiki({"--assets", kScriptAssets.string()});
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("--script"), std::string::npos) << run.err;
 }
-#endif
 
 }  // namespace
 }  // namespace yashiki::testing

@@ -1,0 +1,155 @@
+// Events, ticks and redraws of the desktop window.
+#include "frontends/desktop/desktop_loop.h"
+
+#include "frontends/desktop/back_control.h"
+
+namespace yashiki::desktop {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kTrimEverySeconds = 1;
+// The pointer id of the mouse in the tap tracker; fingers use theirs.
+constexpr std::int64_t kMousePointer = -1;
+
+double seconds_since(Uint64 start, Uint64 now) {
+    return double(now - start) / double(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+DesktopLoop::DesktopLoop(GameWindow& window, Game& game, Warn warn)
+    : window_(window),
+      game_(game),
+      rasteriser_(std::move(warn)),
+      cache_(window.renderer(), rasteriser_),
+      drawer_(window.renderer(), cache_) {}
+
+void DesktopLoop::run() {
+    Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    for (;;) {
+        Uint64 frame_start = SDL_GetPerformanceCounter();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (!handle(event)) return;
+        game_.tick(seconds_since(last, frame_start));
+        last = frame_start;
+        draw_if_changed(seconds_since(start, SDL_GetPerformanceCounter()));
+        wait_for_next_frame(frame_start);
+    }
+}
+
+std::optional<Point> DesktopLoop::canvas_point(PixelPoint pixel) const {
+    return CanvasMapping(game_.scene().canvas(), window_.output_size()).to_canvas(pixel);
+}
+
+bool DesktopLoop::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            handle_window_event(event.window);
+            break;
+        case SDL_KEYDOWN:
+            handle_key(event.key);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            handle_mouse_button(event.button);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            handle_finger(event.tfinger);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            cache_.clear();
+            stale_ = true;
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void DesktopLoop::handle_mouse_button(const SDL_MouseButtonEvent& event) {
+    // Touches arrive again as mouse events; they are taken as touches.
+    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
+    auto at = canvas_point(window_.pixel_of_point(event.x, event.y));
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        taps_.press(kMousePointer, at);
+    else if (auto tap = taps_.release(kMousePointer, at))
+        game_.tap(*tap);
+}
+
+void DesktopLoop::handle_finger(const SDL_TouchFingerEvent& event) {
+    auto at = canvas_point(window_.pixel_of_touch(event.x, event.y));
+    if (event.type == SDL_FINGERDOWN)
+        taps_.press(event.fingerId, at);
+    else if (auto tap = taps_.release(event.fingerId, at))
+        game_.tap(*tap);
+}
+
+void DesktopLoop::handle_window_event(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            taps_.cancel_all();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            stale_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopLoop::handle_key(const SDL_KeyboardEvent& event) {
+    if (event.repeat != 0) return;
+    switch (event.keysym.sym) {
+        case SDLK_F11:
+            window_.toggle_fullscreen();
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            press_back();
+            break;
+        default:
+            break;
+    }
+}
+
+// The key taps the Back control where a finger would, so whatever holds a
+// finger back (a blocker over it, the control being hidden) holds the key too.
+void DesktopLoop::press_back() {
+    if (auto point = tap_point_for(game_, kBackComponent, kBackHandler)) game_.tap(*point);
+}
+
+void DesktopLoop::draw_if_changed(double now) {
+    std::vector<DrawItem> items = game_.draw_list();
+    PixelSize size = window_.output_size();
+    if (stale_ || size != shown_size_ || !same_draw_list(items, shown_)) {
+        drawer_.draw(items, game_.scene().canvas(), size, now);
+        SDL_RenderPresent(&window_.renderer());
+        shown_ = std::move(items);
+        shown_size_ = size;
+        stale_ = false;
+    }
+    if (now - last_trim_ > kTrimEverySeconds) {
+        cache_.trim(now);
+        last_trim_ = now;
+    }
+}
+
+// Vsync already paces a frame that presented; this also caps frames that
+// did not present, and any renderer that ignores vsync, at 60 a second.
+void DesktopLoop::wait_for_next_frame(Uint64 frame_start) const {
+    double spent = seconds_since(frame_start, SDL_GetPerformanceCounter());
+    if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
+}
+
+}  // namespace yashiki::desktop

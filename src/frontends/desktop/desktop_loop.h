@@ -1,0 +1,48 @@
+// The window's main loop: events become taps and key presses, the game
+// ticks by real time, and the screen is redrawn only when what it shows
+// changed, so a still view costs almost nothing.
+#pragma once
+
+#include <vector>
+
+#include "frontends/desktop/draw_list_renderer.h"
+#include "frontends/desktop/game_window.h"
+#include "frontends/desktop/picture_cache.h"
+#include "frontends/desktop/rasteriser.h"
+#include "frontends/desktop/tap_tracker.h"
+#include "platform/game.h"
+
+namespace yashiki::desktop {
+
+class DesktopLoop {
+  public:
+    DesktopLoop(GameWindow& window, Game& game, Warn warn);
+
+    // Runs until the window is closed.
+    void run();
+
+  private:
+    // False once the player asked to quit.
+    bool handle(const SDL_Event& event);
+    void handle_mouse_button(const SDL_MouseButtonEvent& event);
+    void handle_finger(const SDL_TouchFingerEvent& event);
+    void handle_window_event(const SDL_WindowEvent& event);
+    void handle_key(const SDL_KeyboardEvent& event);
+    void press_back();
+    std::optional<Point> canvas_point(PixelPoint pixel) const;
+    void draw_if_changed(double now);
+    void wait_for_next_frame(Uint64 frame_start) const;
+
+    GameWindow& window_;
+    Game& game_;
+    Rasteriser rasteriser_;
+    PictureCache cache_;
+    DrawListRenderer drawer_;
+    TapTracker taps_;
+    std::vector<DrawItem> shown_;
+    PixelSize shown_size_;
+    bool stale_ = true;  // the screen must be redrawn whatever the draw list says
+    double last_trim_ = 0;
+};
+
+}  // namespace yashiki::desktop

@@ -1,0 +1,71 @@
+// Opening the window and its renderer, and the point-to-pixel conversions.
+#include "frontends/desktop/game_window.h"
+
+#include <string>
+
+namespace yashiki::desktop {
+
+namespace {
+
+constexpr PixelSize kSmallestWindow{180, 320};
+
+PixelSize starting_size(int scale) {
+    SDL_Rect usable;
+    int display_height = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : 0;
+    return initial_window_size(scale, display_height);
+}
+
+RendererPtr make_renderer(SDL_Window& window) {
+    RendererPtr renderer(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+    return renderer;
+}
+
+}  // namespace
+
+bool driver_shows_windows(std::string_view driver, const char* requested) {
+    if (driver != "offscreen" && driver != "dummy") return true;
+    return requested != nullptr && driver == requested;
+}
+
+Expected<GameWindow> GameWindow::open(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    PixelSize size = starting_size(options.scale);
+    WindowPtr window(SDL_CreateWindow("Yashiki", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      size.width, size.height, flags));
+    if (!window) return Error{std::string("cannot open a window: ") + SDL_GetError()};
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    RendererPtr renderer = make_renderer(*window);
+    if (!renderer) return Error{std::string("cannot draw in the window: ") + SDL_GetError()};
+    return GameWindow(std::move(window), std::move(renderer));
+}
+
+PixelSize GameWindow::output_size() const {
+    PixelSize size;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) return {};
+    return size;
+}
+
+PixelPoint GameWindow::pixel_of_point(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    PixelSize output = output_size();
+    if (width <= 0 || height <= 0) return {float(x), float(y)};
+    return {x * float(output.width) / width, y * float(output.height) / height};
+}
+
+PixelPoint GameWindow::pixel_of_touch(float x, float y) const {
+    PixelSize output = output_size();
+    return {x * output.width, y * output.height};
+}
+
+void GameWindow::toggle_fullscreen() {
+    bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace yashiki::desktop

@@ -1,0 +1,92 @@
+// The texture cache and its eviction.
+#include "frontends/desktop/picture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace yashiki::desktop {
+
+namespace {
+
+std::string identity(const Picture& picture) {
+    if (!picture.placeholder()) return picture.file.string();
+    char colour[64];
+    std::snprintf(colour, sizeof colour, "#%g,%g,%g,%g", picture.color.r, picture.color.g,
+                  picture.color.b, picture.color.a);
+    return "placeholder:" + picture.label + colour;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, CacheLimits limits)
+    : renderer_(renderer), rasteriser_(rasteriser), limits_(limits) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer_, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0)
+        limits_.largest_side =
+            std::min({limits_.largest_side, info.max_texture_width, info.max_texture_height});
+}
+
+void PictureCache::begin_frame(double now) {
+    now_ = now;
+    ++frame_;
+}
+
+PixelSize PictureCache::raster_size(PixelSize shown) const {
+    int longest = std::max(shown.width, shown.height);
+    if (longest <= limits_.largest_side) return shown;
+    double factor = double(limits_.largest_side) / longest;
+    return {std::max(1, int(std::lround(shown.width * factor))),
+            std::max(1, int(std::lround(shown.height * factor)))};
+}
+
+SDL_Texture* PictureCache::texture(const Picture& picture, PixelSize size) {
+    if (size.empty()) return nullptr;
+    PixelSize drawn = raster_size(size);
+    Key key{identity(picture), {drawn.width, drawn.height}};
+    auto found = entries_.find(key);
+    if (found == entries_.end()) return make(std::move(key), picture, drawn);
+    found->second.last_drawn = now_;
+    found->second.frame = frame_;
+    return found->second.texture.get();
+}
+
+SDL_Texture* PictureCache::make(Key key, const Picture& picture, PixelSize size) {
+    SurfacePtr surface = rasteriser_.draw(picture, size);
+    if (!surface) return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    std::size_t bytes = std::size_t(size.width) * std::size_t(size.height) * 4;
+    SDL_Texture* result = texture.get();
+    entries_[std::move(key)] = Entry{std::move(texture), bytes, now_, frame_};
+    bytes_ += bytes;
+    if (bytes_ > limits_.byte_budget) trim(now_);
+    return result;
+}
+
+void PictureCache::release(std::map<Key, Entry>::iterator it) {
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+}
+
+void PictureCache::trim(double now) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        bool idle = now - it->second.last_drawn > limits_.idle_seconds;
+        if (idle && it->second.frame != frame_) release(it);
+        it = next;
+    }
+    while (bytes_ > limits_.byte_budget) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.frame != frame_ &&
+                (oldest == entries_.end() || it->second.last_drawn < oldest->second.last_drawn))
+                oldest = it;
+        if (oldest == entries_.end()) return;
+        release(oldest);
+    }
+}
+
+}  // namespace yashiki::desktop
