@@ -92,12 +92,25 @@ std::optional<std::string> Session::start() {
 }
 
 std::optional<std::string> Session::start_game() {
+    if (auto problem = make_house_ads()) return problem;
     SceneFactory factory = [this](std::string_view name, Runtime& runtime) {
         return scenes_.load(name, runtime);
     };
-    game_ = std::make_unique<Game>(factory, Services{*store_, backends_.sound, backends_.browser,
-                                                     backends_.ads, settings_, backends_.warn});
+    AdsBackend& ads = house_ads_ ? *house_ads_ : backends_.ads;
+    Services services{*store_, backends_.sound, backends_.browser, ads, settings_, backends_.warn};
+    if (house_ads_) services.overlay = &house_ads_->overlay();
+    game_ = std::make_unique<Game>(factory, std::move(services));
     return game_->start(options_.first_scene);
+}
+
+// A fresh backend for every start, as a restarted process would have.
+std::optional<std::string> Session::make_house_ads() {
+    house_ads_.reset();
+    if (!options_.house_ads || !settings_.ads_enabled) return std::nullopt;
+    auto table = load_house_ad_table(assets_);
+    if (!table) return table.error();
+    house_ads_ = std::make_unique<HouseAds>(std::move(*table), backends_.warn);
+    return std::nullopt;
 }
 
 std::optional<std::string> Session::restart() {

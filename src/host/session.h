@@ -11,6 +11,7 @@
 #include "platform/assets.h"
 #include "platform/component_registry.h"
 #include "platform/game.h"
+#include "platform/house_ads.h"
 #include "platform/save_store.h"
 #include "platform/scene_loader.h"
 
@@ -24,6 +25,9 @@ struct SessionOptions {
     bool ads = true;
     // Component types beyond the game's, for test fixtures.
     std::function<void(ComponentRegistry&)> extra_components;
+    // Shows the game's own house adverts (ads/house-ads.json) in place of the
+    // adverts backend passed in, as the desktop game does.
+    bool house_ads = false;
 };
 
 struct Backends {
@@ -62,6 +66,7 @@ class Session {
   private:
     void open_store();
     std::optional<std::string> start_game();
+    std::optional<std::string> make_house_ads();
 
     SessionOptions options_;
     Backends backends_;
@@ -72,6 +77,8 @@ class Session {
     std::unique_ptr<SaveStore> store_;
     // Without a save file the values live here, so that they outlive a restart as a file would.
     StoreValues memory_values_;
+    // Before game_: the game's advert handles point into its overlay.
+    std::unique_ptr<HouseAds> house_ads_;
     std::unique_ptr<Game> game_;
 };
 

@@ -36,6 +36,8 @@ struct Services {
     Settings settings;
     // One line per problem the player should hear of; the game goes on.
     std::function<void(std::string_view)> warn;
+    // Drawn and tapped above every scene, across loads: a backend's own layer.
+    const Scene* overlay = nullptr;
 };
 
 class Game final : public Runtime {
@@ -58,7 +60,7 @@ class Game final : public Runtime {
     Scene& scene() { return *scene_; }
     const Scene& scene() const { return *scene_; }
     const Scene& kept() const { return kept_; }
-    Layers layers() const { return {scene_.get(), &kept_}; }
+    Layers layers() const { return {scene_.get(), &kept_, services_.overlay}; }
     const DelayedCalls& delayed_calls() const { return calls_; }
     // Every component of the current scene and of the kept objects, in object order.
     std::vector<Component*> components() const;

@@ -19,10 +19,12 @@ struct DrawItem {
     Color color;             // straight alpha, not yet clamped
 };
 
-// The scenes of a frame, bottom first: the current scene, then what was kept across loads.
+// The scenes of a frame, bottom first: the current scene, what was kept across
+// loads, then an overlay that a backend draws above the game (the house adverts).
 struct Layers {
     const Scene* scene = nullptr;
     const Scene* kept = nullptr;
+    const Scene* overlay = nullptr;
 };
 
 std::vector<DrawItem> build_draw_list(const Layers& layers);

@@ -40,6 +40,7 @@ SessionOptions session_options(const PlayOptions& options) {
     session.save = options.save ? *options.save : default_save_path();
     session.first_scene = options.first_scene;
     session.ads = options.ads;
+    session.house_ads = true;
     return session;
 }
 
@@ -66,7 +67,7 @@ int play_in_window(const PlayOptions& options) {
         std::cerr << "yashiki: cannot start the game: " << *problem << '\n';
         return 1;
     }
-    desktop::DesktopLoop(*window, session.game(), warn).run();
+    desktop::DesktopLoop(*window, session.game(), warn).run(options.quit_after_first_frame);
     session.quit();
     return 0;
 }
