@@ -1,8 +1,12 @@
 // Registers the component types of src/inventory/.
 #include "inventory/register.h"
 
+#include "inventory/item_manager.h"
+
 namespace yashiki {
 
-void register_inventory_components(ComponentRegistry&) {}
+void register_inventory_components(ComponentRegistry& registry) {
+    registry.add(ItemManager::type_info());
+}
 
 }  // namespace yashiki
