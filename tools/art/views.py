@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Draws the house's views into assets/pictures/views/<VIEW>.svg.
+
+    tools/art/views.py            # every view
+    tools/art/views.py MAE GENKAN # only these
+
+Each view is a function below that returns its markup; artlib.document() wraps it into a
+self-contained SVG with only the gradients it uses.
+"""
+
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from artlib import (C, LW_OBJ, LW_DET, LW_TEX, W, H, f, rect, poly, pline, path, line, circle, ellipse, g, rim,
+                    rim_rect, glow, shade, shade_rect, grain, hatch, knot, clip, vignette, document, persp_x)
+import parts as P
+import views_house  # noqa: F401  (registers the front room)
+import views_hall  # noqa: F401  (registers the entrance hall)
+from registry import VIEWS
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+OUT = os.path.join(ROOT, 'assets', 'pictures', 'views')
+
+
+def main(argv):
+    names = argv[1:] or list(VIEWS)
+    os.makedirs(OUT, exist_ok=True)
+    for name in names:
+        if name not in VIEWS:
+            sys.exit(f'unknown view {name}')
+        title, fn = VIEWS[name]
+        body, extra = fn()
+        svg = document(name, title, body + '\n' + vignette(), extra)
+        try:
+            ET.fromstring(svg.encode('utf-8'))
+        except ET.ParseError as e:
+            sys.exit(f'{name}: the markup does not parse: {e}')
+        with open(os.path.join(OUT, f'{name}.svg'), 'w', encoding='utf-8') as fh:
+            fh.write(svg)
+    print(f'{len(names)} view(s) written to {os.path.relpath(OUT, ROOT)}')
+
+
+if __name__ == '__main__':
+    main(sys.argv)
