@@ -1,12 +1,16 @@
 // MoveManager: the current view, Back and the turn controls, the layout of the
-// view stage, the per-frame scene state, the saved lock flags and the FADE
-// sequence that carries the player between the house, the bath and the attic.
+// view stage, the per-frame scene state, the saved lock flags, the hotspots,
+// the locks, the timed picture sequences (the fades, the cherry-blossom event,
+// the moving door), the menu with the music switch and hint pages, and the
+// ending.
 //
-// Its fields are the game scene's bindings and keep the scene's names; the
-// field and handler tables are at the end of move_manager.cpp.
+// Its fields are the game scene's bindings and keep the scene's names. The
+// field and handler tables are in move_manager_table.cpp; the hotspots and the
+// locks are rows of hotspot_table.h and lock_table.h.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +21,9 @@ namespace yashiki {
 
 class ButtonPassManager;
 class ItemManager;
+struct FadeSurface;
+enum class HotspotStep;
+enum class Layout;
 
 class MoveManager : public Component {
   public:
@@ -32,7 +39,40 @@ class MoveManager : public Component {
     void PushButtonLeft();
     void AAABack2();
     void All();
+
+    // The book close-up's page controls.
+    void AAPush_Book1_1();
+    void AAPush_Book1_2();
+
+    // The timed picture sequences.
     void AAAFADE_0();
+    void AAAFADE2_0();
+    void AButton_Move();
+
+    // The menu, the music switch and the hint pages.
+    void AAAAMenu_open();
+    void AAAAMenu_close();
+    void AAAABGM_ONOFF();
+    void AAAAKouryaku_Check();
+    void AAAAKouryaku_Miru();
+    void AAAAKouryaku_Minai();
+    void AAAAKouryaku_Open();
+    void AAAAKouryaku_Close();
+    void AAAAKouryakuPage1();
+    void AAAAKouryakuPage2();
+
+    // The ending: the door step, the end screen's controls, and the steps the
+    // door step schedules.
+    void AAApushButton_Door();
+    void AAPush_Review();
+    void AAPush_Another();
+    void CLEAR_Display();
+    void congratulation();
+    void OPENURL();
+
+    static constexpr int kLastHintPage = 36;
+    static constexpr std::string_view kStorePageSetting = "store_page_url";
+    static constexpr std::string_view kTitleScene = "TitleScene";
 
     // The menu, the music switch and the hint pages.
     SceneObject* Menu_Go = nullptr;
@@ -150,17 +190,74 @@ class MoveManager : public Component {
     // The spout blink: 0.1 s shown, 0.1 s hidden, for the life of the scene.
     void YUKUTI_1();
     void YUKUTI_2();
-    // The FADE sequence's steps after AAAFADE_0, run by delayed call of "FADE_<Step>".
+
+    // A hotspot handler: its rows of the hotspot table, from the first.
+    template <std::size_t FirstRow>
+    void Hotspot() {
+        run_hotspot(FirstRow);
+    }
+    void run_hotspot(std::size_t first_row);
+    void run_step(HotspotStep step);
+    void lay_out(Layout layout);
+    void start_key_step();
+    void Kagiopen();
+    void climb_to_attic();
+
+    // Open control of the lock in row Row of the lock table, and the steps of
+    // the lock chain in row Chain of the chain table.
+    template <std::size_t Row>
+    void OpenLock() {
+        open_lock(Row);
+    }
+    template <std::size_t Chain>
+    void ChainFirst() {
+        chain_first(Chain);
+    }
+    template <std::size_t Chain>
+    void ChainSecond() {
+        chain_second(Chain);
+    }
+    void open_lock(std::size_t row);
+    void chain_first(std::size_t chain);
+    void chain_second(std::size_t chain);
+    int* puzzle_code() const;
+
+    // The steps of the FADE and FADE2 sequences after their first, run by
+    // delayed call of "FADE_<Step>" and "FADE2_<Step>".
     template <int Step>
     void FadeStep() {
         fade_step(Step);
     }
+    template <int Step>
+    void Fade2Step() {
+        fade2_step(Step);
+    }
     void fade_step(int step);
+    void fade2_step(int step);
+    void advance_fade(const FadeSurface& fade, int step);
     void switch_view_at_fade_midpoint();
+
+    // The cherry-blossom event after its hotspot, and its end at the FADE2 midpoint.
+    void start_blossom_event();
+    void SAKURA1();
+    void end_blossom_event();
+
+    // The MOVE sequence's steps, run by delayed call of "MOVE_<Step>".
+    template <int Step>
+    void MoveStep() {
+        move_step(Step);
+    }
+    void move_step(int step);
+
+    // The hint pages open by this step, 2.5 s after the answer to watch them.
+    void KOURYAKU();
+    void show_hint_page();
 
     void load_saved_fields();
     void save_fields();
     void play(const SoundClip* clip);
+    // Plays the clip bound to the field a table row names, if it names one.
+    void play_field(const SoundClip* MoveManager::*clip);
     ItemManager* items() const;
     ButtonPassManager* puzzles() const;
 

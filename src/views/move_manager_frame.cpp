@@ -17,7 +17,6 @@ namespace {
 constexpr float kInFrameX = 0;
 constexpr float kOutOfFrameX = 2000;
 constexpr Vec3 kControlsPosition{-500, -170, 0};
-constexpr int kLastHintPage = 36;
 constexpr std::size_t kBlossoms = 3;
 constexpr std::size_t kLanterns = 6;
 constexpr std::size_t kDoors = 2;

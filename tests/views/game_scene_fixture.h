@@ -65,6 +65,21 @@ class GameSceneTest : public ::testing::Test {
         for (int i = 0; i < n; ++i)
             game().tick(kFrame);
     }
+    // Runs frames until `seconds` have passed since `from` on the game clock:
+    // what is due by then has run, what is due later has not.
+    void run_until(double from, double seconds) {
+        while (game().time() < from + seconds)
+            frames();
+    }
+    // Runs frames until no delayed call but the spout blink is pending.
+    void settle() {
+        for (int i = 0; i < 1000 && pending_steps() > 0; ++i)
+            frames();
+        ASSERT_EQ(pending_steps(), 0u);
+    }
+    std::size_t pending_steps() {
+        return game().delayed_calls().pending().size() - pending("YUKUTI_1") - pending("YUKUTI_2");
+    }
 
     SceneObject& object(std::string_view name) {
         SceneObject* o = game().find_object(name);
@@ -80,6 +95,13 @@ class GameSceneTest : public ::testing::Test {
         auto& events = sound_.events();
         return std::count_if(events.begin(), events.end(), [&](const RecordingSound::Event& e) {
             return e.kind == RecordingSound::Kind::Play && e.clip == clip;
+        });
+    }
+    // How many clips have been played once since the fixture started.
+    long plays() const {
+        auto& events = sound_.events();
+        return std::count_if(events.begin(), events.end(), [](const RecordingSound::Event& e) {
+            return e.kind == RecordingSound::Kind::Play;
         });
     }
     std::size_t pending(std::string_view handler) {
