@@ -22,6 +22,8 @@ struct CommandLine {
     bool fullscreen = false;
     int window_scale = 0;  // 0: fit the screen
     bool ads = true;
+    // Ends the game once its first frame is on the screen, for timing the start.
+    bool quit_after_first_frame = false;
 };
 
 // The arguments after the program name; an error for an unknown option, a

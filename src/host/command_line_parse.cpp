@@ -54,6 +54,8 @@ struct Parser {
             line.fullscreen = true;
         else if (option == "--no-ads")
             line.ads = false;
+        else if (option == "--quit-after-first-frame")
+            line.quit_after_first_frame = true;
         else
             return "unknown option \"" + std::string(option) + "\"";
         return std::nullopt;
@@ -126,6 +128,8 @@ Options:
   --window-scale N    size the window N times (1 to 16) its base size instead
                       of fitting it to the screen
   --no-ads            show no adverts
+  --quit-after-first-frame
+                      quit once the first frame is shown (to time the start)
   --help              show this help
   --version           show the version
 

@@ -18,6 +18,7 @@ struct PlayOptions {
     bool fullscreen = false;
     int window_scale = 0;  // 0: fit the screen
     bool ads = true;
+    bool quit_after_first_frame = false;
 };
 
 // Draws what a player would see of a game into a PNG file, without a window.

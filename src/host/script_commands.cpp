@@ -15,8 +15,16 @@ constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
 Outcome tap_and_frame(Context& context, Point point) {
     context.game().tap(point);
-    context.run_frames(1);
-    return std::nullopt;
+    return context.run_frames(1);
+}
+
+// The frames in `seconds`, rounded; a wait longer than any script may run
+// counts as the most there can be, so it fails rather than wrapping around.
+std::uint64_t frames_in(float seconds) {
+    const double frames = std::round(seconds / Context::kFrameSeconds);
+    constexpr double kBeyondAnyScript = 0x1p63;
+    return frames < kBeyondAnyScript ? static_cast<std::uint64_t>(frames)
+                                     : std::numeric_limits<std::uint64_t>::max();
 }
 
 Outcome press(Context& context, const Line& line) {
@@ -40,16 +48,14 @@ Outcome wait(Context& context, const Line& line) {
     auto seconds = parse_float(line.words[1], "a number of seconds, 0 or more");
     if (!seconds) return seconds.failure();
     if (*seconds < 0) return Failure{"a number of seconds, 0 or more", in_quotes(line.words[1])};
-    context.run_frames(std::lround(*seconds / Context::kFrameSeconds));
-    return std::nullopt;
+    return context.run_frames(frames_in(*seconds));
 }
 
 Outcome frames(Context& context, const Line& line) {
     auto count = parse_int(line.words[1], "a whole number of frames, 0 or more");
     if (!count) return count.failure();
     if (*count < 0) return Failure{"a whole number of frames, 0 or more", in_quotes(line.words[1])};
-    context.run_frames(*count);
-    return std::nullopt;
+    return context.run_frames(static_cast<std::uint64_t>(*count));
 }
 
 Outcome set(Context& context, const Line& line) {

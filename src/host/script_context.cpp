@@ -23,12 +23,16 @@ void Context::warn(std::string_view message) {
     if (options_.warn) options_.warn(message);
 }
 
-void Context::run_frames(long count) {
-    for (long i = 0; i < count; ++i) {
+Outcome Context::run_frames(std::uint64_t count) {
+    if (count > options_.max_frames - result_.frames)
+        return Failure{"at most " + count_of(options_.max_frames, "frame") + " in the whole script",
+                       std::to_string(count) + " more after " + count_of(result_.frames, "frame")};
+    for (std::uint64_t i = 0; i < count; ++i) {
         game().tick(kFrameSeconds);
         clock_ = game().time();
         ++result_.frames;
     }
+    return std::nullopt;
 }
 
 void Context::print(const std::string& line) {

@@ -2,6 +2,7 @@
 // backends, the frame count and the events of the previous command.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "host/script_fields.h"
@@ -25,7 +26,8 @@ class Context {
     Game& game() { return session_.game(); }
     const std::string& first_scene() const { return session_.options().first_scene; }
 
-    void run_frames(long count);
+    // Runs `count` frames, or none and a failure when that would pass ScriptOptions::max_frames.
+    Outcome run_frames(std::uint64_t count);
     void print(const std::string& line);
     // The renderer for screenshots; null when this build has none.
     Screenshotter* screenshotter();

@@ -20,6 +20,9 @@
 namespace yashiki {
 
 struct ScriptOptions {
+    // About 19 days of play at 60 frames a second: far beyond any real script.
+    static constexpr std::uint64_t kDefaultMaxFrames = 100'000'000;
+
     std::filesystem::path assets;
     // The save file; none keeps the store in memory, surviving restart.
     std::optional<std::filesystem::path> save;
@@ -33,6 +36,9 @@ struct ScriptOptions {
     std::function<void(const std::string&)> print;
     // Receives each warning of the game, besides ScriptResult::warnings.
     std::function<void(std::string_view)> warn;
+    // The most frames the whole script may run: a line that would run more
+    // fails without running any, so a mistyped wait cannot run for days.
+    std::uint64_t max_frames = kDefaultMaxFrames;
 };
 
 struct ScriptResult {

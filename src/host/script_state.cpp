@@ -37,7 +37,8 @@ std::string state_json(const World& world) {
         for (const FieldDesc& f : c->type().fields)
             if (in_state(f.kind)) state[prefix + "." + std::string(f.name)] = value_of(*c, f);
     }
-    return state.dump();
+    // A string field set from a script need not be UTF-8.
+    return state.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace yashiki::script

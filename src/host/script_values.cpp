@@ -58,8 +58,9 @@ std::optional<std::string> name_in(const World& world, const Slot& slot) {
     }
 }
 
+// Script text need not be UTF-8; a stray byte shows as U+FFFD rather than throwing.
 std::string json_text(std::string_view text) {
-    return nlohmann::json(text).dump();
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string display_slot(const World& world, const Slot& slot);

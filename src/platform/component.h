@@ -96,18 +96,18 @@ struct ComponentType {
 
 template <auto Member>
 FieldDesc make_field(std::string_view name) {
-    using Class =
-        decltype([]<class C, class T>(T C::*) { return std::type_identity<C>{}; }(Member))::type;
-    using Type =
-        decltype([]<class C, class T>(T C::*) { return std::type_identity<T>{}; }(Member))::type;
+    using Class = typename decltype(
+        []<class C, class T>(T C::*) { return std::type_identity<C>{}; }(Member))::type;
+    using Type = typename decltype(
+        []<class C, class T>(T C::*) { return std::type_identity<T>{}; }(Member))::type;
     return {name, field_kind_of<Type>(),
             [](Component& c) -> void* { return &(static_cast<Class&>(c).*Member); }};
 }
 
 template <auto Method>
 HandlerDesc make_handler(std::string_view name) {
-    using Class =
-        decltype([]<class C>(void (C::*)()) { return std::type_identity<C>{}; }(Method))::type;
+    using Class = typename decltype(
+        []<class C>(void (C::*)()) { return std::type_identity<C>{}; }(Method))::type;
     return {name, [](Component& c) { (static_cast<Class&>(c).*Method)(); }};
 }
 

@@ -29,6 +29,20 @@ std::string escaped_key(std::string_view key) {
     return key.size() > kLongest ? out + "..." : out;
 }
 
+// A problem is one line: a control character that came from the file, in a
+// key or a path, is written as \u00XX.
+std::string on_one_line(std::string line) {
+    constexpr char kHexDigits[] = "0123456789abcdef";
+    std::string out;
+    for (char c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            out += {'\\', 'u', '0', '0', kHexDigits[c >> 4], kHexDigits[c & 0xf]};
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::optional<std::string> read_text(const std::filesystem::path& file, const std::string& shown,
                                      Problems& problems) {
     std::error_code ec;
@@ -189,7 +203,7 @@ void Problems::add_line(std::string line) {
     if (full())
         dropped_ = true;
     else
-        lines_.push_back(std::move(line));
+        lines_.push_back(on_one_line(std::move(line)));
 }
 
 std::string Problems::joined() const {
