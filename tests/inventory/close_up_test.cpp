@@ -32,7 +32,10 @@ TEST_F(ItemCloseUp, ItShowsTheCurrentItemOfTheSelectedSlot) {
         items().item_Flame_Set = c.slot;
         use("Push_About_Item");
         EXPECT_TRUE(close_up_open()) << c.slot;
-        EXPECT_EQ(close_up(), c.picture) << c.slot << " " << c.picture;
+        // Items 25 to 30 share one picture, so the close-up is checked by the picture it shows.
+        ASSERT_LT(c.picture, items().about_Item.size());
+        EXPECT_EQ(items().About_Item->image()->picture, items().about_Item[c.picture])
+            << c.slot << " " << c.picture;
         EXPECT_EQ(items().item_Flame_Set, c.slot);
     }
 }

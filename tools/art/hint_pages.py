@@ -31,7 +31,7 @@ SOURCE = os.path.join(ROOT, 'docs', 'walkthrough.md')
 W, H = 700, 1000
 TEXT_X0, TEXT_X1 = 78, 622          # the written column
 TEXT_TOP, TEXT_BOTTOM = 236, 800    # first baseline area, last baseline limit
-SIZES = [40, 38, 36, 35, 34, 33, 32, 30]
+SIZES = [44, 42, 40, 38, 36, 35, 34, 33, 32, 30]
 LEADING = 1.5
 
 

@@ -269,7 +269,7 @@ def item11(p):
         else:
             out.append(flower_mark(cx, cy, r * 1.15, p.d * 1.1, C['cedar_d']))
         if p.close:
-            out.append(P.dots(cx, 122, i + 1, r=1.4, gap=4, color=C['cedar_d']))
+            out.append(P.dots(cx, 122, i + 1, r=1.15, gap=3.1, color=C['cedar_d']))
     out.append(f'<path d="M24 88 C24 64 46 56 100 56" fill="none" stroke="#f3dcae" stroke-opacity="0.85" stroke-width="{f(p.d)}" stroke-linecap="round"/>')
     return ''.join(out)
 

@@ -130,11 +130,12 @@ def closeup_panel():
            K.paper_fibres(36, 36, W - 72, 438, seed=7, n=50),
            ellipse(330, 250, 250, 220, 'url(#uiGlow)', 0)]
     # the silk cushion the item is shown on
-    out.append(path('M150 420 Q150 384 200 378 L460 378 Q510 384 510 420 Q510 452 460 456 L200 456 Q150 452 150 420 Z',
-                    C['indigo'], 3))
-    out.append(path('M176 412 Q330 396 484 412', 'none', 2, extra=f'stroke="{C["indigo_l"]}"'))
-    for x in (168, 492):
-        out.append(circle(x, 386, 7, C['verm'], 2))
+    out.append(path('M170 404 Q170 380 210 376 L450 376 Q490 380 490 404 Q490 428 450 432 L210 432 Q170 428 170 404 Z',
+                    'url(#cushion)', 3))
+    out.append(path('M190 400 Q330 388 470 400', 'none', 2, extra=f'stroke="{C["indigo_l"]}"'))
+    for x in (182, 478):
+        out.append(path(f'M{x} 384 l-8 -8 M{x} 384 l8 -8', 'none', 3, extra=f'stroke="{C["verm"]}"'))
+        out.append(circle(x, 384, 5, C['verm'], 2))
     # brass corner fittings and the lower band for the back control
     for cx, cy in ((22, 22), (W - 22, 22), (22, H - 22), (W - 22, H - 22)):
         out.append(circle(cx, cy, 6, 'url(#brass)', 1.5))
@@ -236,15 +237,29 @@ def shoji_window(x, y, w, h, cols=3, rows=3, lit=True):
     return ''.join(out)
 
 
-def pine(x, y, s=1.0, fill='#161a26'):
-    """A garden pine in silhouette: a leaning trunk and flat cloud pads of needles under snow."""
-    out = [f'<path d="M{f(x)} {f(y)} q{f(-10 * s)} {f(-60 * s)} {f(16 * s)} {f(-110 * s)} q{f(20 * s)} {f(-40 * s)} {f(-6 * s)} {f(-90 * s)}" '
-           f'fill="none" stroke="{fill}" stroke-width="{f(14 * s)}" stroke-linecap="round"/>']
-    for dx, dy, rx, ry in ((-40, -100, 70, 20), (40, -150, 60, 18), (-20, -200, 55, 17), (14, -246, 40, 14)):
-        out.append(f'<ellipse cx="{f(x + dx * s)}" cy="{f(y + dy * s)}" rx="{f(rx * s)}" ry="{f(ry * s)}" fill="{fill}"/>')
-        out.append(f'<path d="M{f(x + (dx - rx * 0.8) * s)} {f(y + (dy - ry * 0.55) * s)} Q{f(x + dx * s)} {f(y + (dy - ry * 1.25) * s)} '
-                   f'{f(x + (dx + rx * 0.8) * s)} {f(y + (dy - ry * 0.55) * s)}" fill="none" stroke="#dfe6f2" stroke-opacity="0.8" '
-                   f'stroke-width="{f(5 * s)}" stroke-linecap="round"/>')
+def pine(x, y, s=1.0, fill='#151824', seed=3, snow=True):
+    """A garden pine in silhouette: a leaning trunk and layered pads of needles, snow on their tops."""
+    rnd = random.Random(seed)
+    out = [f'<path d="M{f(x - 8 * s)} {f(y)} C{f(x - 20 * s)} {f(y - 70 * s)} {f(x + 34 * s)} {f(y - 120 * s)} {f(x + 6 * s)} {f(y - 200 * s)} '
+           f'C{f(x - 6 * s)} {f(y - 236 * s)} {f(x + 10 * s)} {f(y - 260 * s)} {f(x + 4 * s)} {f(y - 280 * s)}" '
+           f'fill="none" stroke="{fill}" stroke-width="{f(18 * s)}" stroke-linecap="round"/>']
+    pads = ((-46, -96, 78), (44, -150, 70), (-30, -206, 60), (18, -256, 44))
+    for dx, dy, w in pads:
+        px, py = x + dx * s, y + dy * s
+        d = ''
+        for k in range(7):
+            t = k / 6
+            cx_ = px + (t - 0.5) * w * s * 1.6
+            cy_ = py - math.sin(t * math.pi) * 10 * s + rnd.uniform(-3, 3) * s
+            r = (14 + math.sin(t * math.pi) * 12) * s
+            d += f'M{f(cx_ - r)} {f(cy_)}a{f(r)} {f(r * 0.75)} 0 1 0 {f(2 * r)} 0a{f(r)} {f(r * 0.75)} 0 1 0 {f(-2 * r)} 0'
+        out.append(f'<path d="{d}" fill="{fill}"/>')
+        if snow:
+            out.append(f'<path d="M{f(px - w * s * 0.7)} {f(py - 10 * s)} Q{f(px)} {f(py - 32 * s)} {f(px + w * s * 0.7)} {f(py - 10 * s)}" '
+                       f'fill="none" stroke="#c9d2e4" stroke-opacity="0.55" stroke-width="{f(4 * s)}" stroke-linecap="round"/>')
+        else:
+            out.append(f'<path d="M{f(px - w * s * 0.6)} {f(py - 12 * s)} Q{f(px)} {f(py - 30 * s)} {f(px + w * s * 0.6)} {f(py - 12 * s)}" '
+                       f'fill="none" stroke="#4a5a30" stroke-opacity="0.8" stroke-width="{f(4 * s)}" stroke-linecap="round"/>')
     return ''.join(out)
 
 
@@ -257,23 +272,24 @@ def bare_cherry(x, y, s=1.0, fill='#1a1a28', buds=True, seed=7, bloom=False):
         y1 = y0 + math.sin(ang) * ln
         out.append(f'<path d="M{f(x0)} {f(y0)} Q{f((x0 + x1) / 2 + rnd.uniform(-8, 8))} {f((y0 + y1) / 2)} {f(x1)} {f(y1)}" '
                    f'fill="none" stroke="{fill}" stroke-width="{f(w)}" stroke-linecap="round"/>')
+        if depth <= 1:
+            tips.append((x1, y1))
         if depth > 0:
             for da in (-0.45, 0.4):
                 branch(x1, y1, ang + da + rnd.uniform(-0.15, 0.15), ln * rnd.uniform(0.6, 0.75), w * 0.62, depth - 1)
-        else:
-            tips.append((x1, y1))
-    branch(x, y, -math.pi / 2 - 0.12, 110 * s, 16 * s, 4)
+    branch(x, y, -math.pi / 2 + 0.18, 110 * s, 16 * s, 4)
     for x1, y1 in tips:
         if bloom:
-            for _ in range(3):
-                bx, by = x1 + rnd.uniform(-14, 14) * s, y1 + rnd.uniform(-12, 10) * s
-                out.append(circle(bx, by, rnd.uniform(9, 15) * s, rnd.choice(['#f2b8c6', '#f7cfd8', '#e89aae']), 0))
+            for _ in range(5):
+                bx, by = x1 + rnd.uniform(-20, 20) * s, y1 + rnd.uniform(-16, 12) * s
+                out.append(circle(bx, by, rnd.uniform(9, 17) * s, rnd.choice(['#f2b8c6', '#f7cfd8', '#e89aae', '#fbe1e7']), 0,
+                                  extra='fill-opacity="0.92"'))
         elif buds:
             out.append(circle(x1, y1, 2.2 * s, '#d9899a', 0))
     return ''.join(out)
 
 
-def stone_lantern_silhouette(x, y, s=1.0, lit=True, fill='#22242f'):
+def stone_lantern_silhouette(x, y, s=1.0, lit=True, fill='#22242f', snow=True):
     out = [rect(x - 12 * s, y - 70 * s, 24 * s, 70 * s, fill, 0),
            rect(x - 30 * s, y - 84 * s, 60 * s, 14 * s, fill, 0),
            rect(x - 24 * s, y - 124 * s, 48 * s, 40 * s, fill, 0),
@@ -282,7 +298,8 @@ def stone_lantern_silhouette(x, y, s=1.0, lit=True, fill='#22242f'):
     if lit:
         out.append(ellipse(x, y - 104 * s, 60 * s, 50 * s, 'url(#tWarm)', 0))
         out.append(rect(x - 12 * s, y - 116 * s, 24 * s, 24 * s, 'url(#tShoji)', 0))
-    out.append(snow_cap(f'M{f(x - 40 * s)} {f(y - 126 * s)} L{f(x)} {f(y - 148 * s)} L{f(x + 40 * s)} {f(y - 126 * s)}', 5 * s))
+    if snow:
+        out.append(snow_cap(f'M{f(x - 40 * s)} {f(y - 126 * s)} L{f(x)} {f(y - 148 * s)} L{f(x + 40 * s)} {f(y - 126 * s)}', 5 * s))
     return ''.join(out)
 
 
@@ -358,17 +375,31 @@ def house_at_dusk(cx, base, snow=True, door_open=False):
     return '\n'.join(out)
 
 
-def stepping_stones(snow=True, stone='#3b3f52', under='#161a2a'):
+def stepping_stones(snow=True, stone='#2e3142', under='#151827'):
     out = []
-    pts = [(360, 790, 36, 9), (346, 830, 44, 11), (372, 878, 52, 13), (340, 936, 62, 16), (380, 1006, 74, 19),
-           (334, 1090, 88, 22), (390, 1190, 104, 27)]
+    pts = [(352, 796, 34, 8), (374, 830, 40, 10), (340, 872, 48, 12), (382, 928, 58, 15), (330, 1000, 70, 18),
+           (388, 1090, 84, 22), (340, 1200, 100, 26)]
     for x, y, rx, ry in pts:
-        out.append(ellipse(x, y + ry * 0.35, rx, ry, under, 0))
-        out.append(ellipse(x, y, rx, ry, stone, 3))
+        out.append(ellipse(x, y + ry * 0.3, rx, ry, under, 0))
+        out.append(path(f'M{f(x - rx)} {f(y)} Q{f(x - rx)} {f(y - ry)} {f(x - rx * 0.2)} {f(y - ry)} Q{f(x + rx)} {f(y - ry * 1.1)} '
+                        f'{f(x + rx)} {f(y)} Q{f(x + rx * 0.9)} {f(y + ry)} {f(x)} {f(y + ry)} Q{f(x - rx)} {f(y + ry * 0.9)} {f(x - rx)} {f(y)} Z',
+                        stone, 3))
         if snow:
-            out.append(path(f'M{f(x - rx * 0.8)} {f(y - ry * 0.2)} Q{f(x)} {f(y - ry * 1.3)} {f(x + rx * 0.8)} {f(y - ry * 0.2)}',
-                            'none', max(3, ry * 0.35), extra='stroke="#dfe6f2" stroke-opacity="0.85"'))
+            out.append(path(f'M{f(x - rx * 0.7)} {f(y - ry * 0.35)} Q{f(x - rx * 0.1)} {f(y - ry * 1.05)} {f(x + rx * 0.55)} {f(y - ry * 0.5)}',
+                            'none', max(2.5, ry * 0.28), extra='stroke="#c9d2e4" stroke-opacity="0.7"'))
     return '\n'.join(out)
+
+
+def snow_drifts(rnd, y0, y1, n=14):
+    """Soft ridges of snow on the garden floor, lighter on their tops."""
+    out = []
+    for _ in range(n):
+        y = rnd.uniform(y0, y1)
+        x = rnd.uniform(-40, TW)
+        w = rnd.uniform(90, 220) * (0.5 + (y - y0) / (y1 - y0))
+        out.append(f'<path d="M{f(x)} {f(y)} Q{f(x + w / 2)} {f(y - w * 0.12)} {f(x + w)} {f(y)}" fill="none" '
+                   f'stroke="#9aa4c4" stroke-opacity="0.25" stroke-width="3" stroke-linecap="round"/>')
+    return ''.join(out)
 
 
 def snowflakes(rnd, n, y0, y1, rmin=1.2, rmax=3.2, op=0.75, color='#f4f6fb'):
@@ -392,40 +423,52 @@ def fence(x0, x1, y, h, snow=True):
     return ''.join(out)
 
 
-def title_name(lt):
+def title_name(lt, y0=250):
     """The game's name: 屋敷 large, YASHIKI in spaced capitals under it."""
-    out = [ellipse(360, 300, 300, 170, 'url(#tMoon)', 0),
-           lt.text(360, 318, '屋敷', 176, 'serif-bold', C['ink'], anchor='middle', stroke=C['ink'], stroke_w=18),
-           lt.text(360, 318, '屋敷', 176, 'serif-bold', C['paper'], anchor='middle'),
-           K.seal(560, 300, 24, 'blossom')]
-    y = 408
-    out.append(lt.text(360, y, 'YASHIKI', 64, 'serif-bold', C['ink'], anchor='middle', spacing=22, stroke=C['ink'], stroke_w=10))
-    out.append(lt.text(360, y, 'YASHIKI', 64, 'serif-bold', '#ffd98a', anchor='middle', spacing=22))
-    w = K.Lettering.width('YASHIKI', 64, 'serif-bold', 22)
+    out = [ellipse(360, y0 - 40, 300, 160, 'url(#tMoon)', 0),
+           lt.text(360, y0, '屋敷', 172, 'serif-bold', C['ink'], anchor='middle', stroke=C['ink'], stroke_w=18),
+           lt.text(360, y0, '屋敷', 172, 'serif-bold', C['paper'], anchor='middle'),
+           K.seal(556, y0 - 18, 23, 'blossom')]
+    y = y0 + 88
+    out.append(lt.text(360, y, 'YASHIKI', 60, 'serif-bold', C['ink'], anchor='middle', spacing=22, stroke=C['ink'], stroke_w=10))
+    out.append(lt.text(360, y, 'YASHIKI', 60, 'serif-bold', '#ffd98a', anchor='middle', spacing=22))
+    w = K.Lettering.width('YASHIKI', 60, 'serif-bold', 22)
     for sx in (-1, 1):
         x0 = 360 + sx * (w / 2 + 18)
-        out.append(line(x0, y - 22, x0 + sx * 46, y - 22, 3, '#ffd98a', extra='stroke-opacity="0.8"'))
-        out.append(circle(x0 + sx * 56, y - 22, 4, '#ffd98a', 0))
+        out.append(line(x0, y - 21, x0 + sx * 46, y - 21, 3, '#ffd98a', extra='stroke-opacity="0.8"'))
+        out.append(circle(x0 + sx * 56, y - 21, 4, '#ffd98a', 0))
     return '\n'.join(out)
+
+
+def garden_scene(rnd, spring=False):
+    """The house at dusk seen from the garden, the ground and the trees, without the name."""
+    out = [rect(0, 0, TW, TH, 'url(#tSky)', 0)]
+    if spring:
+        out.append(circle(560, 640, 150, 'url(#tMoon)', 0))
+        out.append(circle(560, 652, 50, '#fff0c8', 0))
+    else:
+        out.append(stars(rnd, 90, 520))
+        out.append(circle(112, 132, 86, 'url(#tMoon)', 0))
+        out.append('<path d="M124 92 A42 42 0 1 0 142 170 A34 34 0 1 1 124 92 Z" fill="#fff3d2"/>')
+    out.append(hills(rnd, 650, 80, '#8a6f8e' if spring else '#4b4266', bottom=900))
+    out.append(hills(rnd, 700, 56, '#5e5378' if spring else '#34304f', step=(80, 140), bottom=900))
+    out.append(path('M-10 730 Q200 712 360 724 Q540 736 730 716 L730 1290 L-10 1290 Z', 'url(#tSnow)', 0))
+    out.append(snow_drifts(rnd, 760, 1240))
+    out.append(bare_cherry(86, 780, 1.1, bloom=spring))
+    out.append(f'<g transform="translate(360 782) scale(0.76)">{house_at_dusk(0, 0, snow=not spring, door_open=spring)}</g>')
+    out.append(pine(646, 800, 1.05, snow=not spring))
+    out.append(stone_lantern_silhouette(172, 812, 0.8, snow=not spring))
+    out.append(stepping_stones(snow=not spring))
+    out.append(fence(-10, 230, 1116, 66, snow=not spring))
+    out.append(fence(490, 730, 1124, 60, snow=not spring))
+    return out
 
 
 @picture('title/title.svg')
 def title_picture():
     rnd = random.Random(12)
     lt = K.Lettering()
-    out = [rect(0, 0, TW, TH, 'url(#tSky)', 0), stars(rnd, 90, 520)]
-    out.append(circle(120, 150, 90, 'url(#tMoon)', 0))
-    out.append('<path d="M132 108 A44 44 0 1 0 150 190 A36 36 0 1 1 132 108 Z" fill="#fff3d2"/>')
-    out.append(hills(rnd, 660, 80, '#4b4266', bottom=900))
-    out.append(hills(rnd, 700, 60, '#34304f', step=(80, 140), bottom=900))
-    out.append(path('M-10 720 Q200 700 360 716 Q540 730 730 706 L730 1290 L-10 1290 Z', 'url(#tSnow)', 0))
-    out.append(bare_cherry(96, 760, 1.15))
-    out.append(pine(630, 772, 1.2))
-    out.append(stone_lantern_silhouette(150, 800, 0.9))
-    out.append(house_at_dusk(360, 770))
-    out.append(stepping_stones())
-    out.append(fence(-10, 250, 1110, 70))
-    out.append(fence(470, 730, 1120, 64))
+    out = garden_scene(rnd)
     out.append(title_name(lt))
     out.append(snowflakes(rnd, 70, 0, TH, 1.0, 2.4, 0.55))
     out.append(snowflakes(rnd, 20, 0, TH, 2.6, 4.2, 0.7))
@@ -516,6 +559,467 @@ def title_fade_out():
            ellipse(360, 640, 220, 220, 'url(#uiGlow)', 0, extra='opacity="0.35"'),
            K.seal(360, 640, 34, 'blossom')]
     return doc(TW, TH, '\n'.join(out), 'The house opens')
+
+
+# =============================================================================================
+# The game screen's frame and its controls.
+
+@picture('ui/game-frame.svg')
+def game_frame():
+    """Behind everything of the game screen: the advert lintel, the view's frame, the controls beam,
+    the inventory tray and the floor of the bottom row (the layout of the game scene)."""
+    rnd = random.Random(5)
+    out = [rect(0, 0, 720, 1280, '#1c1712', 0),
+           grain(0, 0, 720, 1280, n=30, seed=3, vertical=True, color='#3a2a1e', opacity=0.5, lw=2)]
+    # the lintel of the advert strip: a dark beam with a wave pattern
+    out.append(rect(-4, -4, 728, 102, 'url(#uiLacquer)', 3))
+    d = ''
+    for row, y in enumerate(range(30, 100, 18)):
+        off = (row % 2) * 18
+        for x in range(-18 + off, 740, 36):
+            d += f'M{x - 18} {y}A18 18 0 0 1 {x + 18} {y}M{x - 10} {y}A10 10 0 0 1 {x + 10} {y}'
+    out.append(f'<path d="{d}" fill="none" stroke="{C["brass"]}" stroke-opacity="0.16" stroke-width="2"/>')
+    # the view's frame (the view picture covers 10..710 x 100..700)
+    out.append(rect(1, 91, 718, 618, 'url(#uiCedar)', 3, rx=6))
+    out.append(rect(8, 98, 704, 604, '#0e0a08', 2))
+    for cx, cy in ((6, 96), (714, 96), (6, 704), (714, 704)):
+        out.append(rect(cx - 6, cy - 6, 12, 12, 'url(#brass)', 1.5, rx=2))
+    # the controls beam
+    out.append(rect(-4, 712, 728, 92, 'url(#cedarH)', 3))
+    out.append(grain(0, 716, 720, 84, n=5, seed=8, color=C['ink'], opacity=0.35))
+    out.append('<path d="M0 715 H720" stroke="#e6c996" stroke-opacity="0.3" stroke-width="2"/>')
+    out.append(artlib.shade_rect(0, 796, 720, 10, C['ink'], 0.5))
+    # the inventory tray
+    out.append(rect(10, 812, 700, 288, 'url(#uiLacquer)', 4, rx=18))
+    out.append(rect(20, 820, 680, 272, 'none', 2, rx=12, extra=f'stroke="{C["brass"]}" stroke-opacity="0.55"'))
+    out.append(line(34, 955, 686, 955, 2, C['brass'], extra='stroke-opacity="0.25"'))
+    for cx, cy in ((24, 826), (696, 826), (24, 1086), (696, 1086)):
+        out.append(circle(cx, cy, 5, 'url(#brass)', 1.5))
+    # the floor of the bottom row: a tatami edge and boards
+    out.append(rect(-4, 1108, 728, 176, 'url(#floorWood)', 3))
+    out.append(grain(0, 1112, 720, 168, n=6, seed=11, color=C['ink'], opacity=0.3))
+    out.append(rect(-4, 1108, 728, 18, C['cedar_d'], 3))
+    d = ''.join(f'M{x} 1112 l8 10' for x in range(0, 720, 14))
+    out.append(f'<path d="{d}" stroke="{C["brass"]}" stroke-opacity="0.3" stroke-width="2"/>')
+    out.append(rect(0, 0, 720, 1280, 'url(#vignetteTall)', 0))
+    defs = ('<radialGradient id="vignetteTall" cx="0.5" cy="0.5" r="0.75"><stop offset="0.7" stop-color="#0b0806" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#0b0806" stop-opacity="0.45"/></radialGradient>')
+    return doc(720, 1280, '\n'.join(out), 'The frame of the game screen', defs=defs)
+
+
+def button(w, h, label, title, icon='', size=None, dim=False):
+    lt = K.Lettering()
+    return doc(w, h, K.plaque(4, 3, w - 8, h - 10, label, lt, size=size, icon=icon, dim=dim), title, lt)
+
+
+PICTURES['ui/turn-left.svg'] = lambda: button(160, 90, '', 'Turn left', icon='left')
+PICTURES['ui/turn-right.svg'] = lambda: button(160, 90, '', 'Turn right', icon='right')
+PICTURES['ui/back.svg'] = lambda: button(220, 90, 'Back', 'Back', icon='back', size=34)
+
+
+# =============================================================================================
+# The menu, the music switch, the hint question and the hint viewer's controls.
+
+PICTURES['menu/menu-button.svg'] = lambda: button(200, 90, 'Menu', 'Menu', icon='menu', size=34)
+PICTURES['menu/hints.svg'] = lambda: button(320, 100, 'Hints', 'Hints', icon='scroll', size=38)
+PICTURES['menu/close.svg'] = lambda: button(240, 90, 'Close', 'Close the menu', icon='close', size=34)
+PICTURES['menu/hint-watch.svg'] = lambda: button(200, 90, 'Watch', 'Watch the hints', size=34)
+PICTURES['menu/hint-not-now.svg'] = lambda: button(200, 90, 'Not now', 'Not now', size=34)
+PICTURES['menu/page-back.svg'] = lambda: button(140, 90, '', 'The page before', icon='left')
+PICTURES['menu/page-forward.svg'] = lambda: button(140, 90, '', 'The next page', icon='right')
+PICTURES['menu/hint-close.svg'] = lambda: button(180, 90, 'Close', 'Close the hints', size=34)
+
+
+def music_switch(on):
+    """The music switch: a plaque with a note and a round lamp, lit while the music plays, crossed when not."""
+    lt = K.Lettering()
+    w, h = 320, 100
+    label = 'Music on' if on else 'Music off'
+    out = [K.plaque(4, 3, w - 8, h - 10, '', lt)]
+    out.append(K.icon_mark('note', 52, 47, 22, C['ink']))
+    if not on:
+        out.append(line(32, 72, 72, 22, 4, C['verm']))
+    out.append(lt.text(86, 59, label, 34, 'serif-bold', C['ink']))
+    cx, cy = 272, 46
+    if on:
+        out.append(circle(cx, cy, 30, 'url(#uiGlow)', 0))
+        out.append(circle(cx, cy, 17, '#ffd98a', 3))
+        out.append(circle(cx - 4, cy - 4, 6, '#fff6dc', 0))
+    else:
+        out.append(circle(cx, cy, 17, '#5a4a3a', 3))
+        out.append(line(cx - 9, cy - 9, cx + 9, cy + 9, 4))
+        out.append(line(cx + 9, cy - 9, cx - 9, cy + 9, 4))
+    return doc(w, h, '\n'.join(out), label, lt)
+
+
+PICTURES['menu/music-on.svg'] = lambda: music_switch(True)
+PICTURES['menu/music-off.svg'] = lambda: music_switch(False)
+
+
+@picture('menu/panel.svg')
+def menu_panel():
+    lt = K.Lettering()
+    W, H = 620, 900
+    out = [K.paper_panel(6, 6, W - 12, H - 12, rx=24, inner=24, lacquer=True)]
+    out.append(K.paper_fibres(40, 40, W - 80, H - 80, seed=17, n=60))
+    out.append(K.seal(W / 2 - 80, 92, 24, 'blossom'))
+    out.append(lt.text(W / 2 - 44, 108, 'Menu', 48, 'serif-bold', C['ink']))
+    out.append(line(120, 140, W - 120, 140, 2, C['ink'], extra='stroke-opacity="0.35"'))
+    # an ink drawing of the house and a line about saving, in the free space
+    out.append(f'<g transform="translate({W / 2} 560) scale(0.36)" opacity="0.55">'
+               f'{house_ink()}</g>')
+    out.append(lt.text(W / 2, 652, 'The house keeps your progress', 26, 'serif', C['cedar_d'], anchor='middle'))
+    out.append(lt.text(W / 2, 688, 'as you play.', 26, 'serif', C['cedar_d'], anchor='middle'))
+    return doc(W, H, '\n'.join(out), 'Menu', lt)
+
+
+def house_ink():
+    """The house in a few ink strokes (for paper)."""
+    st = f'fill="none" stroke="{C["ink"]}" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"'
+    return (f'<path d="M-330 -60 L-160 -190 L160 -190 L330 -60 Z M-100 -190 L0 -240 L100 -190" {st}/>'
+            f'<path d="M-240 -60 V110 H240 V-60 M-300 110 H300 M-80 110 V-10 H80 V110 M0 -10 V110" {st}/>'
+            f'<path d="M-200 -20 h70 v60 h-70 z M130 -20 h70 v60 h-70 z" {st}/>'
+            f'<path d="M-420 110 q60 -40 120 0 M300 110 q70 -50 140 0" {st}/>')
+
+
+@picture('menu/hint-check.svg')
+def hint_check():
+    lt = K.Lettering()
+    W, H = 560, 400
+    out = [K.paper_panel(6, 6, W - 12, H - 12, rx=22, inner=22),
+           K.seal(W / 2, 78, 26, 'blossom'),
+           lt.text(W / 2, 160, 'Watch the hints?', 42, 'serif-bold', C['ink'], anchor='middle'),
+           lt.text(W / 2, 204, 'They show the way out,', 26, 'serif', C['cedar_d'], anchor='middle'),
+           lt.text(W / 2, 238, 'one step at a time.', 26, 'serif', C['cedar_d'], anchor='middle')]
+    return doc(W, H, '\n'.join(out), 'Watch the hints? They show the way out, one step at a time.', lt)
+
+
+# =============================================================================================
+# The ending: the dark, the clear screen, the congratulation, the end screen and its controls.
+
+DAWN = '''<linearGradient id="tSky" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#5d74a8"/><stop offset="0.22" stop-color="#9c9cc4"/>
+      <stop offset="0.38" stop-color="#e6aeb4"/><stop offset="0.5" stop-color="#ffcf9e"/>
+      <stop offset="0.58" stop-color="#fff0c8"/></linearGradient>
+    <linearGradient id="tSnow" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#8c9a6a"/><stop offset="0.35" stop-color="#5e6a3e"/>
+      <stop offset="1" stop-color="#232914"/></linearGradient>''' + SKY[SKY.index('<linearGradient id="tRoof"'):]
+
+
+@picture('ending/clear.svg')
+def clear_screen():
+    """Out of the house: the garden at daybreak in spring, the door open behind you, petals falling."""
+    rnd = random.Random(31)
+    out = garden_scene(rnd, spring=True)
+    petals = []
+    for _ in range(60):
+        x, y = rnd.uniform(0, TW), rnd.uniform(0, TH)
+        r = rnd.uniform(4, 9)
+        a = rnd.uniform(0, 180)
+        petals.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(r)}" ry="{f(r * 0.55)}" fill="{rnd.choice(["#f7cfd8", "#f2b8c6", "#fde6ec"])}" '
+                      f'transform="rotate({f(a)} {f(x)} {f(y)})" fill-opacity="0.9"/>')
+    out += petals
+    out.append(rect(0, 0, TW, TH, 'url(#tVignette)', 0))
+    return doc(TW, TH, '\n'.join(out), 'Outside at last: the garden at daybreak, in blossom', defs=DAWN)
+
+
+@picture('ending/congratulation.svg')
+def congratulation():
+    lt = K.Lettering()
+    W, H = 600, 200
+    out = [f'<rect x="10" y="18" width="{W - 16}" height="{H - 24}" rx="10" fill="#0e0a08" fill-opacity="0.35"/>',
+           rect(6, 10, W - 12, H - 24, 'url(#uiPaper)', 3, rx=8),
+           rect(6, 10, W - 12, 16, C['verm'], 3, rx=4),
+           rect(6, H - 30, W - 12, 16, C['verm'], 3, rx=4),
+           lt.text(W / 2, 104, 'You got out!', 58, 'serif-bold', C['ink'], anchor='middle'),
+           lt.text(W / 2, 148, 'Congratulations', 30, 'serif', C['verm_d'], anchor='middle', spacing=4)]
+    for x in (40, W - 40):
+        out.append(K.seal(x, 98, 20, 'blossom'))
+    return doc(W, H, '\n'.join(out), 'You got out! Congratulations', lt)
+
+
+@picture('ending/end-panel.svg')
+def end_panel():
+    lt = K.Lettering()
+    W, H = 600, 400
+    out = [K.paper_panel(6, 6, W - 12, H - 12, rx=22, inner=22, lacquer=True),
+           lt.text(W / 2, 156, 'Thank you for playing', 38, 'serif-bold', C['ink'], anchor='middle'),
+           lt.text(W / 2, 200, 'If the house was kind to you,', 25, 'serif', C['cedar_d'], anchor='middle'),
+           lt.text(W / 2, 232, 'leave it a word on its store page.', 25, 'serif', C['cedar_d'], anchor='middle')]
+    return doc(W, H, '\n'.join(out), 'Thank you for playing', lt)
+
+
+PICTURES['ending/store-page.svg'] = lambda: button(240, 100, 'Store page', 'Open the store page', size=32)
+PICTURES['ending/to-title.svg'] = lambda: button(240, 100, 'Title', 'Back to the title', icon='house', size=34)
+PICTURES['ending/no-adverts.svg'] = lambda: button(420, 70, 'No more adverts', 'No more adverts', size=28)
+
+
+@picture('ending/fade-dark.svg')
+def ending_fade():
+    return doc(TW, TH, rect(0, 0, TW, TH, '#0d0a10', 0), 'Darkness between the house and the morning')
+
+
+# =============================================================================================
+# The fades: FADE to the dark of the house (ink closing in from the corners), FADE2 to blossom light.
+
+def fade_dark(k):
+    t = k / 13
+    if k == 0:
+        return doc(TW, TH, '', 'No fade')
+    if k == 13:
+        return doc(TW, TH, rect(0, 0, TW, TH, '#0d0a10', 0), 'The fade at its darkest')
+    centre = t ** 1.6
+    edge = min(1.0, t * 1.6)
+    mid = min(1.0, (centre + edge) / 2 + 0.05)
+    defs = (f'<radialGradient id="fd" cx="0.5" cy="0.5" r="0.62"><stop offset="0" stop-color="#0d0a10" stop-opacity="{f(centre)}"/>'
+            f'<stop offset="0.6" stop-color="#0d0a10" stop-opacity="{f(mid)}"/>'
+            f'<stop offset="1" stop-color="#0d0a10" stop-opacity="{f(edge)}"/></radialGradient>')
+    return doc(TW, TH, rect(0, 0, TW, TH, 'url(#fd)', 0), f'Fade to dark, step {k} of 13', defs=defs)
+
+
+def fade_bright(k):
+    t = k / 13
+    if k == 0:
+        return doc(TW, TH, '', 'No fade')
+    rnd = random.Random(40 + 0)
+    centre = min(1.0, t * 1.4)
+    edge = t ** 1.4
+    defs = (f'<radialGradient id="fb" cx="0.5" cy="0.42" r="0.7"><stop offset="0" stop-color="#fff6f2" stop-opacity="{f(centre)}"/>'
+            f'<stop offset="0.55" stop-color="#fbe3ea" stop-opacity="{f(min(1.0, (centre + edge) / 2))}"/>'
+            f'<stop offset="1" stop-color="#f4cfdc" stop-opacity="{f(edge)}"/></radialGradient>')
+    out = [rect(0, 0, TW, TH, 'url(#fb)', 0)]
+    if k == 13:
+        out = [rect(0, 0, TW, TH, '#fbe9ee', 0)]
+    # petals: the same petals every step, more of them showing as the light grows
+    for i in range(80):
+        x, y = rnd.uniform(0, TW), rnd.uniform(0, TH)
+        r = rnd.uniform(10, 22)
+        a = rnd.uniform(0, 180)
+        if i / 80 < t:
+            out.append(f'<path d="M{f(x - r)} {f(y)} Q{f(x)} {f(y - r * 0.8)} {f(x + r)} {f(y)} Q{f(x)} {f(y + r * 0.8)} {f(x - r)} {f(y)} Z" '
+                       f'fill="{rnd.choice(["#eea4b8", "#e28aa2", "#f4bccb"])}" fill-opacity="{f(0.4 + 0.5 * t)}" '
+                       f'transform="rotate({f(a)} {f(x)} {f(y)})"/>')
+        else:
+            rnd.choice([0, 1, 2])
+    return doc(TW, TH, '\n'.join(out), f'Fade to blossom light, step {k} of 13', defs=defs)
+
+
+for _k in range(14):
+    PICTURES[f'fade/fade_{_k:02d}.svg'] = (lambda k=_k: fade_dark(k))
+    PICTURES[f'fade/fade2_{_k:02d}.svg'] = (lambda k=_k: fade_bright(k))
+
+
+# =============================================================================================
+# The closet of the entrance hall, sliding open in five steps (200 x 420).
+
+CLOSET_OPEN = [0, 34, 70, 106, 140, 166]   # how far the door has slid to the right
+
+
+def closet_frame(k, lt):
+    W, H = 200, 420
+    out = []
+    # the inside: an upper and a lower shelf, the note pinned on the back wall, bedding below
+    inner = [rect(10, 10, 180, 400, '#3a2a20', 0),
+             rect(10, 10, 180, 400, 'url(#closetDark)', 0),
+             rect(10, 210, 180, 14, 'url(#hinokiH)', 3),
+             artlib.shade_rect(10, 224, 180, 10, C['ink'], 0.45)]
+    # the note, pinned with a vermilion tack
+    note = [rect(26, 40, 148, 148, C['paper'], 3, rx=2),
+            K.paper_fibres(30, 44, 140, 140, seed=9, n=18, length=(3, 7), width=0.8),
+            circle(100, 48, 6, C['verm'], 2)]
+    words = 'The bath key sleeps under the plate of three orbs.'
+    size = 21
+    lines = K.wrap(words, size, 136, 'serif-bold')
+    while len(lines) > 4 and size > 16:
+        size -= 1
+        lines = K.wrap(words, size, 136, 'serif-bold')
+    y = 114 - (len(lines) - 1) * size * 1.3 / 2 + size * 0.35
+    for ln in lines:
+        note.append(lt.text(100, y, ln, size, 'serif-bold', C['ink'], anchor='middle'))
+        y += size * 1.3
+    inner += note
+    # bedding: folded futons in indigo and vermilion, a pillow
+    for j, (fill, hgt) in enumerate(((C['indigo'], 48), ('#e8dcc0', 40), (C['verm_d'], 44), (C['indigo_l'], 40))):
+        y0 = 404 - (j + 1) * 44
+        inner.append(rect(18, y0, 164, hgt, fill, 3, rx=12))
+        inner.append(line(30, y0 + hgt / 2, 170, y0 + hgt / 2, 1.5, C['ink'], extra='stroke-opacity="0.3"'))
+    inner.append(ellipse(140, 236 + 0, 30, 0.1, 'none', 0))
+    out.append('<g clip-path="url(#closetIn)">' + ''.join(inner) + '</g>')
+    # the door, slid k steps to the right, clipped by the frame
+    dx = CLOSET_OPEN[k]
+    door = [rect(10 + dx, 10, 180, 400, '#d6c49c', 3),
+            artlib.grain(14 + dx, 14, 172, 392, n=5, seed=2, vertical=True, color=C['cedar'], opacity=0.2)]
+    for j in (1, 2, 3):
+        yy = 10 + 400 * j / 4
+        door.append(line(10 + dx, yy, 190 + dx, yy, 3, C['cedar']))
+    door.append(rect(10 + dx, 10, 180, 400, 'none', 4, extra=f'stroke="{C["cedar_d"]}"'))
+    door.append(ellipse(36 + dx, 210, 9, 15, C['lacq'], 2))
+    door.append(ellipse(36 + dx, 210, 4, 8, C['brass'], 0))
+    door.append(artlib.shade_rect(4 + dx, 10, 8, 400, C['ink'], 0.35) if dx else '')
+    door.append(rim([(14 + dx, 404), (14 + dx, 14), (186 + dx, 14)]))
+    out.append('<g clip-path="url(#closetIn)">' + ''.join(door) + '</g>')
+    # the frame
+    out.append(f'<path fill-rule="evenodd" d="M0 0 H{W} V{H} H0 Z M10 10 V410 H190 V10 Z" fill="{C["cedar_d"]}" '
+               f'stroke="{C["ink"]}" stroke-width="3"/>')
+    out.append(rim([(3, H - 6), (3, 3), (W - 6, 3)]))
+    defs = ('<clipPath id="closetIn"><rect x="10" y="10" width="180" height="400"/></clipPath>'
+            '<linearGradient id="closetDark" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1a1210" stop-opacity="0.6"/>'
+            '<stop offset="0.5" stop-color="#1a1210" stop-opacity="0.1"/><stop offset="1" stop-color="#1a1210" stop-opacity="0.5"/></linearGradient>')
+    return doc(W, H, '\n'.join(out), ['The closet, shut', 'The closet door begins to slide', 'The closet door sliding',
+                                       'The closet door sliding', 'The closet nearly open',
+                                       'The closet open: bedding and a pinned note, "The bath key sleeps under the plate of three orbs."'][k],
+               lt, defs=defs)
+
+
+for _k in range(6):
+    PICTURES[f'transitions/closet-{_k}.svg'] = (lambda k=_k: closet_frame(k, K.Lettering()))
+
+
+# =============================================================================================
+# The book on the reading desk: ten spreads, 420 x 320, laid over the book of the view "HINT".
+
+BOOK_TEXT = {
+    1: 'The lamp over the sandal corner has lost its bulb. Until it burns, no one can see the sandals.',
+    2: 'Each sandal tells its lantern on the shoe cabinet whether to burn: the answer is branded on the sole.',
+    3: 'The grandchild drew a face behind the hanging scroll. Its eyes keep the two numbers of the cushion chest.',
+    4: 'The sweets box opens only after an offering on the dish. Its left wafer is plain, its right wafer has a flower; '
+       'the stamp of the monaka tells the order.',
+    5: 'The glass ball of the wind chime is safe in the sweets box.',
+    6: 'The chime\u2019s song hangs in the attic. The hatch handle flew up onto the ceiling beam: knock it down with something long.',
+    8: 'Three orbs belong in the plate: one rolled under the floor slab, one sleeps in the wind chime, one glints above '
+       'the rear wall of the front room.',
+    9: 'The bath key is kept under the plate. Beyond the bath door, everything waits for spring.',
+}
+
+
+def book_pages():
+    """The two pages of the open spread, curved like the book of the view beneath."""
+    left = 'M6 26 Q106 8 210 22 L210 316 Q106 300 6 314 Z'
+    right = 'M210 22 Q314 8 414 26 L414 314 Q314 300 210 316 Z'
+    out = [path(left, 'url(#bookL)', 3), path(right, 'url(#bookR)', 3)]
+    for x0, sgn in ((6, 1), (414, -1)):
+        for k in range(1, 4):
+            out.append(f'<path d="M{x0 + sgn * k * 2} {26 + k * 2} V{314 - k * 2}" stroke="#c9b48a" stroke-width="1"/>')
+    out.append(line(210, 22, 210, 316, 2, C['ink'], extra='stroke-opacity="0.6"'))
+    return '\n'.join(out)
+
+
+BOOK_DEFS = ('<linearGradient id="bookL" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#f4e7c8"/>'
+             '<stop offset="0.85" stop-color="#efdfbb"/><stop offset="1" stop-color="#cdb68a"/></linearGradient>'
+             '<linearGradient id="bookR" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#cdb68a"/>'
+             '<stop offset="0.15" stop-color="#efdfbb"/><stop offset="1" stop-color="#f4e7c8"/></linearGradient>')
+
+
+def page_text(lt, x0, x1, y0, y1, words, sizes=(22, 21, 20, 19, 18, 17)):
+    for s in sizes:
+        lines = K.wrap(words, s, x1 - x0, 'serif')
+        if len(lines) * s * 1.32 <= y1 - y0:
+            break
+    lh = s * 1.32
+    y = y0 + ((y1 - y0) - len(lines) * lh) / 2 + s
+    out = []
+    for ln in lines:
+        out.append(lt.text(x0, y, ln, s, 'serif', C['ink']))
+        y += lh
+    return ''.join(out)
+
+
+def sketch(d, lw=3, fill='none'):
+    return (f'<path d="{d}" fill="{fill}" stroke="{C["ink"]}" stroke-width="{lw}" stroke-linecap="round" '
+            f'stroke-linejoin="round" stroke-opacity="0.85"/>')
+
+
+def book_drawing(n):
+    """The left page's ink drawing for page n, centred on (108, 168)."""
+    if n == 1:    # the lamp with its empty socket
+        return (sketch('M108 70 V104') + sketch('M70 140 Q72 104 108 104 Q144 104 146 140 Z', fill='#e6d6b0') +
+                sketch('M98 140 h20 v14 h-20 z', fill='#2a1e1a') + sketch('M80 200 l56 -30 M80 170 l56 30', 2.5) +
+                f'<circle cx="108" cy="186" r="30" fill="none" stroke="{C["verm"]}" stroke-width="3" stroke-dasharray="6 6"/>')
+    if n == 2:    # a sandal turned over, a lantern branded on its sole
+        return (sketch('M78 80 Q108 66 138 80 L144 250 Q108 266 72 250 Z', 3, '#e6d6b0') +
+                sketch('M96 140 h24 v40 h-24 z M92 140 h32 M92 180 h32') +
+                sketch('M108 128 q-6 -8 0 -16 q6 8 0 16') + sketch('M84 224 h48', 2))
+    if n == 3:    # the hanging scroll, its lower edge lifted
+        return (sketch('M68 64 H148 M74 64 V232 H142 V64', 3, '#efe2c0') + sketch('M78 232 Q108 262 140 236', 3) +
+                sketch('M88 96 q20 -20 40 0 M84 132 q24 -14 48 0', 2) + sketch('M100 250 q8 -8 16 0', 2))
+    if n == 4:    # the sweets box with its two wafers, and the dish
+        return (sketch('M52 92 H164 Q172 92 172 100 V156 Q172 164 164 164 H52 Q44 164 44 156 V100 Q44 92 52 92 Z', 3, '#4a3a34') +
+                f'<circle cx="80" cy="128" r="20" fill="#e6c48c" stroke="{C["ink"]}" stroke-width="3"/>' +
+                f'<circle cx="136" cy="128" r="20" fill="#e6c48c" stroke="{C["ink"]}" stroke-width="3"/>' +
+                f'<circle cx="80" cy="128" r="12" fill="none" stroke="{C["cedar_d"]}" stroke-width="2"/>' +
+                I.flower_mark(136, 128, 14, 2, C['cedar_d']) +
+                sketch('M60 236 Q108 258 156 236 Q108 218 60 236 Z', 3, '#f4f0e6') +
+                sketch('M108 176 V206 M98 196 l10 12 l10 -12', 2.5))
+    if n == 5:    # the wind chime and its glass ball
+        return (sketch('M108 60 V84') + sketch('M78 128 Q78 84 108 84 Q138 84 138 128 Z', 3, '#dbe8ec') +
+                sketch('M108 128 V160') + sketch('M96 160 h24 v60 h-24 z') +
+                f'<circle cx="160" cy="220" r="14" fill="#dbe8ec" stroke="{C["ink"]}" stroke-width="3"/>' +
+                sketch('M146 206 Q128 170 120 140', 2) + sketch('M124 150 l-4 -12 l12 4', 2))
+    if n == 6:    # the beam, a handle caught on it, a long stick
+        return (sketch('M40 96 H176 M40 118 H176') + sketch('M96 118 q0 18 14 18 q14 0 14 -18', 3) +
+                sketch('M60 250 L120 140', 5) + sketch('M80 70 l6 10 M104 64 v12 M128 70 l-6 10', 2))
+    if n == 8:    # three orbs
+        return (sketch('M74 120 a24 24 0 1 0 0.1 0', 3, '#c4cce0') + sketch('M142 120 a24 24 0 1 0 0.1 0', 3, '#e8b0a0') +
+                sketch('M108 190 a24 24 0 1 0 0.1 0', 3, '#c6cf9a') +
+                sketch('M58 140 q8 -6 16 0 q8 6 16 0', 2) + sketch('M142 152 q-10 -12 0 -26 q10 14 0 26', 2) +
+                sketch(I.star_path(108, 214, 12), 2))
+    if n == 9:    # the bath key and steam
+        return (sketch('M60 170 a22 22 0 1 0 0.1 0', 3, '#e8c47a') + sketch('M52 190 q6 -6 12 0 q6 6 12 0', 2) +
+                sketch('M82 186 H170 M158 186 v18 h12 v-10', 4) +
+                sketch('M96 120 q-10 -14 0 -28 q10 -14 0 -28 M116 120 q-10 -14 0 -28 q10 -14 0 -28 M136 120 q-10 -14 0 -28 q10 -14 0 -28', 3))
+    return ''
+
+
+def book_spread(n):
+    lt = K.Lettering()
+    out = [book_pages()]
+    if n == 0:
+        # the endpaper: a faint hemp-leaf pattern; the title page with the hall drawn small
+        d = ''
+        for j in range(6):
+            for i in range(4):
+                cx, cy = 34 + i * 48, 52 + j * 46
+                for a in range(6):
+                    ang = math.radians(a * 60)
+                    d += f'M{f(cx)} {f(cy)}l{f(math.cos(ang) * 20)} {f(math.sin(ang) * 20)}'
+        out.append(f'<path d="{d}" clip-path="url(#leftPage)" stroke="{C["indigo"]}" stroke-opacity="0.22" stroke-width="1.5"/>')
+        out.append(lt.text(312, 96, 'Notes of', 30, 'serif-bold', C['ink'], anchor='middle'))
+        out.append(lt.text(312, 134, 'the house', 30, 'serif-bold', C['ink'], anchor='middle'))
+        out.append(f'<g transform="translate(312 226) scale(0.5)">'
+                   f'{sketch("M-120 -70 H120 V90 H-120 Z", 5)}{sketch("M-110 90 L-70 -70 M-96 40 H-78 M-88 0 H-74 M-82 -36 H-70", 4)}'
+                   f'{sketch("M-40 -56 h36 v80 h-36 z M-22 -56 v80", 4)}{sketch("M30 -60 h70 v150 h-70 z M30 10 h70", 4)}'
+                   f'{sketch("M-120 90 H120", 6)}</g>')
+        out.append(K.seal(372, 284, 12, 'blossom'))
+    elif n == 7:
+        out.append(page_text(lt, 34, 192, 60, 170, 'The iron plate under the floor, from above:'))
+        out.append(sketch('M60 230 q40 -30 90 -6', 2.5))
+        out.append(sketch('M142 214 l8 10 l-12 4', 2.5))
+        # the plate: six sockets in two rows of three, orbs drawn in top-left, bottom-left, bottom-right
+        cx, cy = 312, 170
+        out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="86" ry="96" fill="#e9dcc0" stroke="{C["ink"]}" stroke-width="3.5"/>')
+        out.append(circle(cx, cy, 8, 'none', 2.5))
+        for j, yy in enumerate((cy - 44, cy + 44)):
+            for i, xx in enumerate((cx - 50, cx, cx + 50)):
+                k = j * 3 + i
+                out.append(f'<circle cx="{xx}" cy="{yy}" r="19" fill="none" stroke="{C["ink"]}" stroke-width="3"/>')
+                if k in (0, 3, 5):
+                    out.append(f'<circle cx="{xx}" cy="{yy}" r="13" fill="{C["ink"]}" fill-opacity="0.8"/>')
+                    out.append(f'<circle cx="{xx - 4}" cy="{yy - 4}" r="3.5" fill="#f4e7c8"/>')
+    else:
+        out.append(book_drawing(n))
+        out.append(page_text(lt, 232, 398, 44, 296, BOOK_TEXT[n]))
+    if n:
+        out.append(lt.text(26, 300, str(2 * n), 14, 'serif', C['cedar_d']))
+        out.append(lt.text(394, 300, str(2 * n + 1), 14, 'serif', C['cedar_d'], anchor='end'))
+    title = 'The book: ' + ('its title page, "Notes of the house"' if n == 0 else
+                            'a sketch of the iron plate, orbs in the top-left, bottom-left and bottom-right sockets'
+                            if n == 7 else f'"{BOOK_TEXT[n]}"')
+    defs = BOOK_DEFS + '<clipPath id="leftPage"><path d="M6 26 Q106 8 210 22 L210 316 Q106 300 6 314 Z"/></clipPath>'
+    return doc(420, 320, '\n'.join(out), title, lt, defs=defs)
+
+
+for _k in range(10):
+    PICTURES[f'book/page-{_k:02d}.svg'] = (lambda k=_k: book_spread(k))
 
 
 

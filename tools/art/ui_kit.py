@@ -185,8 +185,9 @@ class Lettering:
         fill = fill or C['ink']
         paint = f'fill="{fill}"'
         if stroke:
-            paint += (f' stroke="{stroke}" stroke-width="{f(stroke_w / k)}" stroke-linejoin="round"')
-        return (f'<g transform="translate({f(float(x))} {f(float(y))}) scale({f(k)} {f(-k)})" {paint}{(" " + extra) if extra else ""}>'
+            paint += (f' stroke="{stroke}" stroke-width="{stroke_w / k:.1f}" stroke-linejoin="round"')
+        ks = f'{k:.6g}'
+        return (f'<g transform="translate({f(float(x))} {f(float(y))}) scale({ks} -{ks})" {paint}{(" " + extra) if extra else ""}>'
                 + ''.join(uses) + '</g>')
 
     def defs(self):
