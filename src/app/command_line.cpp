@@ -62,6 +62,7 @@ int play([[maybe_unused]] const CommandLine& line, [[maybe_unused]] const char* 
     PlayOptions options{assets_for(line, argv0), line.save ? *line.save : default_save_path(),
                         line.first_scene,        line.fullscreen,
                         line.window_scale,       line.ads};
+    options.quit_after_first_frame = line.quit_after_first_frame;
     return play_in_window(options);
 #else
     warn_on_stderr("this build has no window; run a script with --script FILE (see --help)");

@@ -22,6 +22,7 @@ std::optional<std::string> Game::start(std::string_view scene_name) {
 }
 
 void Game::start_scene(Scene& scene) {
+    collect();
     std::vector<Component*> created;
     for (auto& object : scene.objects())
         for (auto& c : object->components())
@@ -70,18 +71,22 @@ void Game::run_tap(Point point) {
     }
 }
 
-std::vector<Component*> Game::components() const {
-    std::vector<Component*> all;
-    for (const Scene* s : scenes())
-        if (s != nullptr)
-            for (auto& object : s->objects())
-                for (auto& c : object->components())
-                    all.push_back(c.get());
-    return all;
+void Game::collect() {
+    components_.clear();
+    music_objects_.clear();
+    for (const Scene* s : scenes()) {
+        if (s == nullptr) continue;
+        for (auto& object : s->objects()) {
+            for (auto& c : object->components())
+                components_.push_back(c.get());
+            if (object->sound().music != nullptr) music_objects_.push_back(object.get());
+        }
+    }
 }
 
 void Game::run_updates() {
-    for (Component* c : components()) {
+    updating_.assign(components_.begin(), components_.end());
+    for (Component* c : updating_) {
         if (!c->object().shown_in_hierarchy()) continue;
         if (!c->started_) {
             c->started_ = true;
@@ -109,21 +114,17 @@ bool Game::apply_scene_load() {
 }
 
 void Game::sync_music() {
-    for (const Scene* s : scenes()) {
-        if (s == nullptr) continue;
-        for (auto& object : s->objects()) {
-            const SoundSource& source = object->sound();
-            if (source.music == nullptr) continue;
-            bool should_play = object->shown_in_hierarchy();
-            auto it = std::find(playing_music_.begin(), playing_music_.end(), &source);
-            bool playing = it != playing_music_.end();
-            if (should_play && !playing) {
-                services_.sound.start_music(source, *source.music, source.music_start);
-                playing_music_.push_back(&source);
-            } else if (!should_play && playing) {
-                services_.sound.stop_music(source);
-                playing_music_.erase(it);
-            }
+    for (const SceneObject* object : music_objects_) {
+        const SoundSource& source = object->sound();
+        bool should_play = object->shown_in_hierarchy();
+        auto it = std::find(playing_music_.begin(), playing_music_.end(), &source);
+        bool playing = it != playing_music_.end();
+        if (should_play && !playing) {
+            services_.sound.start_music(source, *source.music, source.music_start);
+            playing_music_.push_back(&source);
+        } else if (!should_play && playing) {
+            services_.sound.stop_music(source);
+            playing_music_.erase(it);
         }
     }
 }
@@ -150,7 +151,9 @@ SceneObject* Game::find_object(std::string_view name) const {
 }
 
 void Game::keep_across_loads(SceneObject& root) {
-    if (&root.scene() == scene_.get()) scene_->move_root_to(root, kept_);
+    if (&root.scene() != scene_.get()) return;
+    scene_->move_root_to(root, kept_);
+    collect();
 }
 
 void Game::schedule(Component& component, std::string_view handler, double seconds) {

@@ -63,7 +63,7 @@ class Game final : public Runtime {
     Layers layers() const { return {scene_.get(), &kept_, services_.overlay}; }
     const DelayedCalls& delayed_calls() const { return calls_; }
     // Every component of the current scene and of the kept objects, in object order.
-    std::vector<Component*> components() const;
+    const std::vector<Component*>& components() const { return components_; }
     // What a tap at this point would reach now.
     SceneObject* control_at(Point point) const { return yashiki::control_at(layers(), point); }
     std::vector<DrawItem> draw_list() const { return build_draw_list(layers()); }
@@ -90,6 +90,10 @@ class Game final : public Runtime {
     void run_tap(Point point);
     void run_updates();
     void sync_music();
+    // Finds the components and the music sources again; a scene's objects and
+    // components are all made when it loads, so only a load or a kept root
+    // changes them, and a frame need not walk every object to find the few.
+    void collect();
     void stop_music_of(const Scene& scene);
     // Applies a requested scene load; true if one happened.
     bool apply_scene_load();
@@ -103,6 +107,10 @@ class Game final : public Runtime {
     std::vector<Point> taps_;
     std::optional<std::string> pending_scene_;
     std::vector<const SoundSource*> playing_music_;
+    std::vector<Component*> components_;
+    std::vector<const SceneObject*> music_objects_;
+    // This frame's updates, copied from components_ since an update may keep a root.
+    std::vector<Component*> updating_;
     double time_ = 0;
     float delta_time_ = 0;
     std::uint64_t frames_ = 0;

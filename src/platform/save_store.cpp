@@ -11,22 +11,35 @@ SaveStore::SaveStore(std::unique_ptr<StoreBackend> backend, Warn warn)
     if (!backend_) backend_ = std::make_unique<MemoryStoreBackend>();
     committed_ = backend_->load();
     values_ = committed_;
+    reindex();
+}
+
+void SaveStore::reindex() {
+    index_.clear();
+    for (auto it = values_.begin(); it != values_.end(); ++it)
+        index_.emplace(it->first, it);
 }
 
 std::int32_t SaveStore::get(std::string_view key, std::int32_t fallback) const {
-    const auto found = values_.find(key);
-    return found == values_.end() ? fallback : found->second;
+    const auto found = index_.find(key);
+    return found == index_.end() ? fallback : found->second->second;
 }
 
 void SaveStore::set(std::string_view key, std::int32_t value) {
-    const auto found = values_.find(key);
-    if (found != values_.end() && found->second == value) return;
-    values_.insert_or_assign(std::string(key), value);
+    if (const auto found = index_.find(key); found != index_.end()) {
+        if (found->second->second == value) return;
+        found->second->second = value;
+    } else {
+        // The index views the key held by the map's node, which never moves.
+        const auto added = values_.emplace(std::string(key), value).first;
+        index_.emplace(added->first, added);
+    }
     pending_.values.insert_or_assign(std::string(key), value);
 }
 
 void SaveStore::delete_all() {
     values_.clear();
+    index_.clear();
     // The wipe supersedes whatever this frame set before it.
     pending_ = StoreChanges{.wiped = true, .values = {}};
 }
@@ -49,6 +62,7 @@ void SaveStore::commit() {
 
 void SaveStore::discard_uncommitted() {
     values_ = committed_;
+    reindex();
     pending_ = StoreChanges{};
 }
 

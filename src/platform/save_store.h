@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace yashiki {
 
@@ -57,12 +58,17 @@ public:
     const StoreValues& values() const { return values_; }
 
 private:
+    void reindex();
+
     std::unique_ptr<StoreBackend> backend_;
     Warn warn_;
     StoreValues values_;     // what get() answers
     StoreValues committed_;  // what the backend holds
     StoreChanges pending_;
     bool write_failed_ = false;
+    // values_ by key: every key is set every frame, and hashing a key once is
+    // cheaper than the ordered map's string comparisons on the way down.
+    std::unordered_map<std::string_view, StoreValues::iterator> index_;
 };
 
 // Keeps values for the life of the process only; for tests.

@@ -25,17 +25,26 @@ DesktopLoop::DesktopLoop(GameWindow& window, Game& game, Warn warn)
       cache_(window.renderer(), rasteriser_),
       drawer_(window.renderer(), cache_) {}
 
-void DesktopLoop::run() {
+void DesktopLoop::adopt(std::vector<ReadyPicture> pictures) {
+    for (ReadyPicture& picture : pictures)
+        cache_.adopt(std::move(picture));
+}
+
+void DesktopLoop::run(const LoopOptions& options) {
     Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
-    for (;;) {
+    for (bool shown = false;;) {
         Uint64 frame_start = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (!handle(event)) return;
         game_.tick(seconds_since(last, frame_start));
         last = frame_start;
-        draw_if_changed(seconds_since(start, SDL_GetPerformanceCounter()));
+        if (draw_if_changed(seconds_since(start, SDL_GetPerformanceCounter())) && !shown) {
+            shown = true;
+            if (options.quit_after_first_frame) return;
+            if (options.after_first_frame) options.after_first_frame();
+        }
         wait_for_next_frame(frame_start);
     }
 }
@@ -129,10 +138,11 @@ void DesktopLoop::press_back() {
     if (auto point = tap_point_for(game_, kBackComponent, kBackHandler)) game_.tap(*point);
 }
 
-void DesktopLoop::draw_if_changed(double now) {
+bool DesktopLoop::draw_if_changed(double now) {
     std::vector<DrawItem> items = game_.draw_list();
     PixelSize size = window_.output_size();
-    if (stale_ || size != shown_size_ || !same_draw_list(items, shown_)) {
+    bool changed = stale_ || size != shown_size_ || !same_draw_list(items, shown_);
+    if (changed) {
         drawer_.draw(items, game_.scene().canvas(), size, now);
         SDL_RenderPresent(&window_.renderer());
         shown_ = std::move(items);
@@ -143,6 +153,7 @@ void DesktopLoop::draw_if_changed(double now) {
         cache_.trim(now);
         last_trim_ = now;
     }
+    return changed;
 }
 
 // Vsync already paces a frame that presented; this also caps frames that

@@ -3,6 +3,7 @@
 // changed, so a still view costs almost nothing.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "frontends/desktop/draw_list_renderer.h"
@@ -14,12 +15,22 @@
 
 namespace yashiki::desktop {
 
+struct LoopOptions {
+    // Ends the loop once the first frame is on the screen, for timing the start.
+    bool quit_after_first_frame = false;
+    // Runs once, just after the first frame is on the screen: what can wait
+    // (the audio device) should not hold back the first sight of the game.
+    std::function<void()> after_first_frame;
+};
+
 class DesktopLoop {
   public:
     DesktopLoop(GameWindow& window, Game& game, Warn warn);
 
+    // Pictures rasterised ahead, so that the first frame need not wait for them.
+    void adopt(std::vector<ReadyPicture> pictures);
     // Runs until the window is closed.
-    void run();
+    void run(const LoopOptions& options = {});
 
   private:
     // False once the player asked to quit.
@@ -30,7 +41,8 @@ class DesktopLoop {
     void handle_key(const SDL_KeyboardEvent& event);
     void press_back();
     std::optional<Point> canvas_point(PixelPoint pixel) const;
-    void draw_if_changed(double now);
+    // True when it presented a new frame.
+    bool draw_if_changed(double now);
     void wait_for_next_frame(Uint64 frame_start) const;
 
     GameWindow& window_;

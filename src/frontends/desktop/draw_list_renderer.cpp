@@ -40,19 +40,23 @@ void DrawListRenderer::draw(const std::vector<DrawItem>& items, Size canvas, Pix
 
 void DrawListRenderer::fill(const PixelRect& rect, SDL_Color colour) {
     SDL_Rect r = sdl_rect(rect);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque fill is a plain copy, which the software renderer does far faster.
+    SDL_SetRenderDrawBlendMode(&renderer_,
+                               colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(&renderer_, &r);
 }
 
 void DrawListRenderer::draw_item(const DrawItem& item, const CanvasMapping& mapping,
                                  const PixelRect& viewport) {
+    SDL_Color colour = straight_colour(item.color);
+    // A fully transparent item (a fade at rest) puts no pixel on the screen.
+    if (colour.a == 0) return;
     PixelRect clip = mapping.to_pixels(item.clip).intersect(viewport);
     PixelRect dest = mapping.to_pixels(item.rect);
     if (clip.empty() || dest.empty() || dest.intersect(clip).empty()) return;
     SDL_Rect sdl_clip = sdl_rect(clip);
     SDL_RenderSetClipRect(&renderer_, &sdl_clip);
-    SDL_Color colour = straight_colour(item.color);
     if (item.picture == nullptr) {
         fill(dest, colour);
         return;

@@ -43,6 +43,12 @@ Expected<GameWindow> GameWindow::open(const WindowOptions& options) {
     return GameWindow(std::move(window), std::move(renderer));
 }
 
+PixelSize GameWindow::expected_output_size(const WindowOptions& options) {
+    SDL_DisplayMode mode;
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
+    return starting_size(options.scale);
+}
+
 PixelSize GameWindow::output_size() const {
     PixelSize size;
     if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) return {};

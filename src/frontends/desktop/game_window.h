@@ -24,6 +24,9 @@ bool driver_shows_windows(std::string_view driver, const char* requested);
 class GameWindow {
   public:
     static Expected<GameWindow> open(const WindowOptions& options);
+    // The size in pixels a window opened with `options` will most likely
+    // draw at, for work that can start before it is open.
+    static PixelSize expected_output_size(const WindowOptions& options);
 
     SDL_Window& window() const { return *window_; }
     SDL_Renderer& renderer() const { return *renderer_; }

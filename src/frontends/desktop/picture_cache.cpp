@@ -17,6 +17,19 @@ std::string identity(const Picture& picture) {
     return "placeholder:" + picture.label + colour;
 }
 
+// Whether no pixel of a picture surface shows, as a fade's first step does.
+bool fully_transparent(SDL_Surface& surface) {
+    if (surface.format->format != kPictureFormat || SDL_LockSurface(&surface) != 0) return false;
+    bool blank = true;
+    for (int y = 0; blank && y < surface.h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                    y * surface.pitch);
+        blank = std::all_of(row, row + surface.w, [](Uint32 argb) { return (argb >> 24) == 0; });
+    }
+    SDL_UnlockSurface(&surface);
+    return blank;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, CacheLimits limits)
@@ -52,9 +65,27 @@ SDL_Texture* PictureCache::texture(const Picture& picture, PixelSize size) {
     return found->second.texture.get();
 }
 
+void PictureCache::adopt(ReadyPicture ready) {
+    const SDL_Surface* surface = ready.surface.get();
+    if (ready.picture == nullptr || surface == nullptr || raster_size(ready.size) != ready.size ||
+        surface->w != ready.size.width || surface->h != ready.size.height)
+        return;
+    Key key{identity(*ready.picture), {ready.size.width, ready.size.height}};
+    if (!entries_.contains(key)) store(std::move(key), std::move(ready.surface), ready.size);
+}
+
 SDL_Texture* PictureCache::make(Key key, const Picture& picture, PixelSize size) {
     SurfacePtr surface = rasteriser_.draw(picture, size);
     if (!surface) return nullptr;
+    return store(std::move(key), std::move(surface), size);
+}
+
+SDL_Texture* PictureCache::store(Key key, SurfacePtr surface, PixelSize size) {
+    if (fully_transparent(*surface)) {
+        // Remembered without a texture, so it is neither drawn nor rasterised again.
+        entries_[std::move(key)] = Entry{nullptr, 0, now_, frame_};
+        return nullptr;
+    }
     TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

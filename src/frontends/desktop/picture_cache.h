@@ -18,9 +18,18 @@ namespace yashiki::desktop {
 
 struct CacheLimits {
     double idle_seconds = 10;
-    std::size_t byte_budget = 96u << 20;
+    // Eight full-screen pictures at a phone's 1080 x 1920: several views' worth,
+    // and with the rest of the game well under 150 MB resident.
+    std::size_t byte_budget = 64u << 20;
     // Larger pictures are drawn smaller and stretched by the renderer.
     int largest_side = 4096;
+};
+
+// A picture rasterised ahead of its first draw, at the pixel size it is drawn at.
+struct ReadyPicture {
+    const Picture* picture = nullptr;
+    PixelSize size;
+    SurfacePtr surface;
 };
 
 class PictureCache {
@@ -29,8 +38,11 @@ class PictureCache {
 
     // Starts a frame drawn at time `now` (seconds): what it uses is kept.
     void begin_frame(double now);
-    // The picture at `size`; null if it cannot be drawn at all.
+    // The picture at `size`; null if it cannot be drawn at all or shows no pixel.
     SDL_Texture* texture(const Picture& picture, PixelSize size);
+    // Keeps a picture rasterised elsewhere, so that drawing it at its size
+    // rasterises nothing; one that would be drawn at another size is dropped.
+    void adopt(ReadyPicture ready);
     // Releases what has been idle too long, then the least recently drawn
     // textures until the budget holds; never what the last frame drew.
     void trim(double now);
@@ -55,6 +67,7 @@ class PictureCache {
     using Key = std::pair<std::string, std::pair<int, int>>;
 
     SDL_Texture* make(Key key, const Picture& picture, PixelSize size);
+    SDL_Texture* store(Key key, SurfacePtr surface, PixelSize size);
     void release(std::map<Key, Entry>::iterator it);
     PixelSize raster_size(PixelSize shown) const;
 

@@ -1,11 +1,14 @@
-// play_in_window(): SDL up, the window open, the session started, the loop
-// run, and the store committed on the way out.
+// play_in_window(): SDL up, the session started, the window opened while the
+// first frame's pictures are rasterised, the loop run, and the store committed
+// on the way out.
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "frontends/desktop/deferred_sound.h"
 #include "frontends/desktop/desktop_ads.h"
 #include "frontends/desktop/desktop_loop.h"
+#include "frontends/desktop/first_frame_pictures.h"
 #include "frontends/desktop/game_window.h"
 #include "frontends/desktop/mixer_sound.h"
 #include "frontends/desktop/offscreen.h"
@@ -53,21 +56,30 @@ int play_in_window(const PlayOptions& options) {
                   << "yashiki: `yashiki --script FILE` plays a script without one.\n";
         return 1;
     }
-    auto window = desktop::GameWindow::open({options.fullscreen, options.window_scale});
-    if (!window) {
-        std::cerr << "yashiki: " << window.error() << '\n';
-        return 1;
-    }
     desktop::Warn warn = desktop::warn_on_stderr;
-    std::unique_ptr<SoundBackend> sound = desktop::MixerSound::open(warn);
+    desktop::DeferredSound sound;
     desktop::SdlBrowser browser(warn);
     desktop::DesktopAds ads;
-    Session session(session_options(options), Backends{*sound, browser, ads, warn});
+    Session session(session_options(options), Backends{sound, browser, ads, warn});
     if (auto problem = session.start()) {
         std::cerr << "yashiki: cannot start the game: " << *problem << '\n';
         return 1;
     }
-    desktop::DesktopLoop(*window, session.game(), warn).run(options.quit_after_first_frame);
+    desktop::WindowOptions window_options{options.fullscreen, options.window_scale};
+    const Game& game = session.game();
+    desktop::FirstFramePictures first(game.draw_list(), game.scene().canvas(),
+                                      desktop::GameWindow::expected_output_size(window_options),
+                                      warn);
+    auto window = desktop::GameWindow::open(window_options);
+    if (!window) {
+        std::cerr << "yashiki: " << window.error() << '\n';
+        return 1;
+    }
+    std::vector<desktop::ReadyPicture> ready = first.take();
+    desktop::DesktopLoop loop(*window, session.game(), warn);
+    loop.adopt(std::move(ready));
+    loop.run(
+        {options.quit_after_first_frame, [&] { sound.attach(desktop::MixerSound::open(warn)); }});
     session.quit();
     return 0;
 }
