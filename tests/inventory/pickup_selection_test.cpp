@@ -18,7 +18,7 @@ TEST_F(ItemPickup, AFreshGameShowsEmptySlotsAndParksTheFrame) {
 }
 
 TEST_F(ItemPickup, TheFirstTapTakesTheItemWithOneSoundAndASecondIsSilent) {
-    enter("KAKUREOPEN");
+    enter("3X3PASSOPEN");
     frames();
     tap("Item1_Ari");
     EXPECT_EQ(items().haveItem1, 1);

@@ -1,5 +1,6 @@
 // Using the selected item at a hotspot: every use handler's guard and effect.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inventory/inventory_fixture.h"
@@ -131,8 +132,11 @@ TEST_F(ItemUse, TheUsesAreBoundToHotspotsInTheirViews) {
         std::string name = "Use_" + c.handler;
         SceneObject& hotspot = object(name);
         ASSERT_TRUE(hotspot.button().has_value()) << name;
-        ASSERT_EQ(hotspot.button()->on_tap.size(), 1u) << name;
-        EXPECT_EQ(hotspot.button()->on_tap[0].handler->name, c.handler);
+        // The keyholes and the pool also step the view: their other handlers are MoveManager's.
+        std::vector<std::string_view> item_handlers;
+        for (const HandlerBinding& b : hotspot.button()->on_tap)
+            if (b.component == &items()) item_handlers.push_back(b.handler->name);
+        EXPECT_EQ(item_handlers, std::vector<std::string_view>{c.handler}) << name;
         std::string view = hotspot.parent()->name();
         ASSERT_TRUE(view.starts_with("View_")) << name;
         enter(view.substr(5));

@@ -1,6 +1,6 @@
 // How the real game scene holds the puzzle boards: each board in the close-up
-// of its lock, the boards no lock takes kept off the stage, every control
-// bound once, and every board at rest when the scene starts.
+// of its lock, the toys no lock takes in the tiered box's side drawer, every
+// control bound once, and every board at rest when the scene starts.
 #include "puzzles/board_scene.h"
 
 #include <algorithm>
@@ -14,17 +14,17 @@ namespace {
 using namespace boards;
 
 // The closed close-up of each lock that has a board: where its board and its
-// open control lie.
+// open control lie. Lock 0 stands for no lock: the toys' drawer.
 const std::map<int, std::string> kCloseUps = {
-    {1, "DANGOPASSUP"}, {2, "3X3PASS"},       {3, "TAKEPASS"},    {4, "KAKUREPASS"},
-    {5, "JUBAKO3"},     {7, "GETAPASS"},      {8, "ZABUTONPASS"}, {9, "KAKEZIKU3"},
-    {10, "MONAKAPASS"}, {11, "HURINUP"},      {12, "SANDAN1"},    {13, "BATUDETOKU"},
-    {14, "SANDAN3"},    {15, "NIWAYUKAOPEN"}, {16, "KARUTAPASS"},
+    {0, "TYOTINPASS"},  {1, "DANGOPASSUP"}, {2, "3X3PASS"},       {3, "TAKEPASS"},
+    {4, "KAKUREPASS"},  {5, "JUBAKO3"},     {7, "GETAPASS"},      {8, "ZABUTONPASS"},
+    {9, "KAKEZIKU3"},   {10, "MONAKAPASS"}, {11, "HURINUP"},      {12, "SANDAN1"},
+    {13, "BATUDETOKU"}, {14, "SANDAN3"},    {15, "NIWAYUKAOPEN"}, {16, "KARUTAPASS"},
 };
 
 class BoardScene : public BoardTest {
   protected:
-    // Every object of the list lies on the close-up of the lock, or on no view at all for lock 0.
+    // Every object of the list lies on the close-up of the lock, or in the drawer for lock 0.
     void expect_on_close_up(const ObjectList& objects, std::size_t used, int lock) {
         ASSERT_GE(objects.size(), used);
         for (std::size_t i = 0; i < used; ++i) {
@@ -34,13 +34,8 @@ class BoardScene : public BoardTest {
     }
     void expect_on_close_up(const SceneObject& object, int lock) {
         const SceneObject* view = view_of(object);
-        if (lock == 0) {
-            EXPECT_EQ(view, nullptr) << object.name();
-            EXPECT_FALSE(object.shown_in_hierarchy()) << object.name();
-        } else {
-            ASSERT_NE(view, nullptr) << object.name();
-            EXPECT_EQ(view->name(), std::string(kViewPrefix) + kCloseUps.at(lock)) << object.name();
-        }
+        ASSERT_NE(view, nullptr) << object.name();
+        EXPECT_EQ(view->name(), std::string(kViewPrefix) + kCloseUps.at(lock)) << object.name();
     }
 };
 

@@ -21,6 +21,10 @@ class SceneControls : public GameSceneTest {
   protected:
     void SetUp() override {
         GameSceneTest::SetUp();
+        // The monaka and the bulb lie over the tiered box's lids until they are taken.
+        items().haveItem10 = 1;
+        items().haveItem11 = 1;
+        frames();
         for (const auto& o : game().scene().objects()) {
             if (!o->button()) continue;
             for (const HandlerBinding& b : o->button()->on_tap)
@@ -82,9 +86,12 @@ TEST_F(SceneControls, EveryHotspotLiesInTheViewsTheTablesExpect) {
 
 TEST_F(SceneControls, TheFlagObjectsCarryTheHotspotsTheyOpen) {
     const std::pair<const char*, const char*> carried[] = {
-        {"Hotspot_AAAGenkan", "Tobira_1"}, {"Hotspot_AAAkarutapass", "YukutiMizunasi_Go"},
-        {"Hotspot_AGeta", "Tama3Hiki_Go"}, {"Hotspot_AAHurinup", "Tama4_Go"},
-        {"Hotspot_AANiwayuka", "Ita_Go"},  {"Hotspot_AANiwayukaopen", "Tama5_Go"},
+        {"Hotspot_AAAGenkan", "Tobira_1"},       {"Hotspot_AAAkarutapass", "YukutiMizunasi_Go"},
+        {"Hotspot_AGeta", "Tama3Hiki_Go"},       {"Hotspot_AAHurinup", "Tama4_Go"},
+        {"Hotspot_AANiwayuka", "Ita_Go"},        {"Hotspot_AANiwayukaopen", "Tama5_Go"},
+        {"Hotspot_AKakureopen", "Tama_Go"},      {"Hotspot_AJubako1", "Tama2_Go"},
+        {"Hotspot_AAYukaopen", "Totte_Go"},      {"Hotspot_Climb", "Totte2_Go"},
+        {"Hotspot_AAAYaneura", "Totte2Hiki_Go"}, {"Hotspot_AABatudetoku", "Water_Go"},
     };
     for (auto [control, carrier] : carried) {
         EXPECT_EQ(object(control).parent(), &object(carrier)) << control;
