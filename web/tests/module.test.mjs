@@ -106,8 +106,8 @@ test('the title is packed into a phone screen, letterboxed, and repacked only on
     assert.ok(x < cx + cw && cx < x + w && y < cy + ch && cy < y + h, 'the item shows in its clip');
     assert.ok(rgba.every((v) => v >= 0 && v <= 1));
   }
-  const labels = list.filter(([p]) => p >= 0).map(([p]) => game.picture(p).label);
-  assert.ok(labels.includes('New game'));
+  const keys = list.filter(([p]) => p >= 0).map(([p]) => game.picture(p).key);
+  assert.ok(keys.includes('pictures/title/new-game.svg'));
   assert.equal(game.picture(10000), null);
   assert.equal(game.frame(WIDTH, HEIGHT), false);
   game.tick(1 / 60);
