@@ -104,8 +104,22 @@ test('a tap on a hotspot changes the view', async () => {
   assert.ok(changed > 0, `one of ${hotspots.join(', ')} changes the view`);
 });
 
-test('a pickup lands in a slot', async (t) => {
-  if (!picked) return t.skip('no view next to the start view has a pickup yet');
+// The house's first item lies behind the bamboo panel: solve its lamps as a
+// player does (lamps 1, 4 and 5, then the latch) and pick up what it holds.
+async function openBambooPanel() {
+  for (const handler of ['MoveManager.AWaisu', 'MoveManager.ATakepass',
+    'ButtonPassManager.APush_Tentou1_1', 'ButtonPassManager.APush_Tentou1_4',
+    'ButtonPassManager.APush_Tentou1_5', 'MoveManager.AButton_Pass_Open3']) {
+    await phone.tapHandler(page, handler);
+    await phone.settle(page, 300);
+  }
+  assert.equal(await phone.field(page, 'MoveManager', 'wallNo'), 'TAKEPASSOPEN');
+  return (await phone.reachable(page)).find((h) => PICKUP.test(h)) ?? null;
+}
+
+test('a pickup lands in a slot', async () => {
+  if (!picked) picked = await openBambooPanel();
+  assert.ok(picked, 'the opened bamboo panel holds an item');
   const item = Number(PICKUP.exec(picked)[1]);
   const before = await slotIcon(item);
   await phone.tapHandler(page, picked);
