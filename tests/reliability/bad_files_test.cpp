@@ -282,8 +282,8 @@ const BadScene kBadScenes[] = {
      },
      "TitleManager has no handler \"PushNewgame\""},
     {"a missing asset", "TitleScene", "scenes/TitleScene.json",
-     [](const fs::path& a) { fs::remove(a / "sounds/song1.ogg"); },
-     "asset file \"sounds/song1.ogg\" does not exist"},
+     [](const fs::path& a) { fs::remove(a / "sounds/title-tune.ogg"); },
+     "asset file \"sounds/title-tune.ogg\" does not exist"},
     {"a truncated part of the game scene", "GameScene", "scenes/GameScene/music.json",
      [](const fs::path& a) { truncate_half(a / "scenes/GameScene/music.json"); }, "malformed JSON"},
 };

@@ -99,8 +99,8 @@ class TitleScreen : public ::testing::Test {
     std::unique_ptr<Session> session_;
 };
 
-const std::string kGame = "sounds/game.ogg";
-const std::string kPush2 = "sounds/push2.ogg";
+const std::string kGame = "sounds/game-start.ogg";
+const std::string kPush2 = "sounds/soft-tap.ogg";
 
 TEST_F(TitleScreen, FirstLaunchContinueDoesNothingAndPlaysNothing) {
     EXPECT_EQ(title().Date2, 0);
@@ -216,7 +216,7 @@ TEST_F(TitleScreen, PrivacyLinkOpensTheAddressOfTheSettings) {
 
 TEST_F(TitleScreen, TheBellPlaysSong1) {
     tap("Bell");
-    EXPECT_EQ(played(), std::vector<std::string>{"sounds/song1.ogg"});
+    EXPECT_EQ(played(), std::vector<std::string>{"sounds/title-tune.ogg"});
 }
 
 }  // namespace

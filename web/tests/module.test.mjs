@@ -128,7 +128,7 @@ test('a press released where it began is a tap; a drag or a touch on the bars is
   assert.equal(touch(game, point, [point[0] + 10, point[1]]), true);
   game.tick(1 / 60);
   assert.deepEqual(page.saved(), { KEY_DATE2: 1 });
-  assert.deepEqual(page.called('playOnce'), [['sounds/game.ogg', 1]]);
+  assert.deepEqual(page.called('playOnce'), [['sounds/game-start.ogg', 1]]);
 });
 
 test('the save outlives the game and continue resumes it with its music', () => {
