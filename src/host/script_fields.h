@@ -36,7 +36,7 @@ struct FieldRef {
 };
 
 // "Type" or "Object:Type", as Game::find_component resolves it.
-Checked<Component*> resolve_component(const World& world, std::string_view spec);
+Checked<Component*> resolve_component(const World& world, std::string_view reference);
 // "Component.field" or "Component.field[i]".
 Checked<FieldRef> resolve_field(const World& world, std::string_view ref);
 // An object name, or an object field such as "MoveManager.move" or "MoveManager.Tyotin_Go[2]".

@@ -69,13 +69,14 @@ Outcome check_index(const FieldRef& ref) {
 
 }  // namespace
 
-Checked<Component*> resolve_component(const World& world, std::string_view spec) {
-    auto colon = spec.find(':');
-    std::string_view type = colon == std::string_view::npos ? spec : spec.substr(colon + 1);
+Checked<Component*> resolve_component(const World& world, std::string_view reference) {
+    auto colon = reference.find(':');
+    std::string_view type =
+        colon == std::string_view::npos ? reference : reference.substr(colon + 1);
     if (world.registry.find(type) == nullptr)
         return component_failure("no component type " + in_quotes(type));
-    if (colon != std::string_view::npos) return on_object(world, spec.substr(0, colon), type);
-    if (Component* c = world.game.find_component(spec)) return c;
+    if (colon != std::string_view::npos) return on_object(world, reference.substr(0, colon), type);
+    if (Component* c = world.game.find_component(reference)) return c;
     if (of_type(world, type).empty())
         return component_failure("no " + std::string(type) + " component" + in_scene(world));
     return component_failure("several " + std::string(type) + " components" + in_scene(world) +

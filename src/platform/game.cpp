@@ -138,10 +138,10 @@ void Game::stop_music_of(const Scene& scene) {
     }
 }
 
-Component* Game::find_component(std::string_view spec) const {
+Component* Game::find_component(std::string_view reference) const {
     if (scene_)
-        if (Component* c = scene_->find_component(spec)) return c;
-    return kept_.find_component(spec);
+        if (Component* c = scene_->find_component(reference)) return c;
+    return kept_.find_component(reference);
 }
 
 SceneObject* Game::find_object(std::string_view name) const {

@@ -68,7 +68,7 @@ class Game final : public Runtime {
     SceneObject* control_at(Point point) const { return yashiki::control_at(layers(), point); }
     std::vector<DrawItem> draw_list() const { return build_draw_list(layers()); }
     // The component "Type" or "Object:Type" of the current scene or the kept objects.
-    Component* find_component(std::string_view spec) const;
+    Component* find_component(std::string_view reference) const;
 
     // Runtime
     SceneObject* find_object(std::string_view name) const override;

@@ -23,16 +23,16 @@ SceneObject* Scene::find(std::string_view name) const {
     return it == by_name_.end() ? nullptr : it->second;
 }
 
-Component* Scene::find_component(std::string_view spec) const {
-    if (auto colon = spec.find(':'); colon != std::string_view::npos) {
-        SceneObject* object = find(spec.substr(0, colon));
-        return object ? object->component(spec.substr(colon + 1)) : nullptr;
+Component* Scene::find_component(std::string_view reference) const {
+    if (auto colon = reference.find(':'); colon != std::string_view::npos) {
+        SceneObject* object = find(reference.substr(0, colon));
+        return object ? object->component(reference.substr(colon + 1)) : nullptr;
     }
-    if (SceneObject* named = find(spec))
-        if (Component* c = named->component(spec)) return c;
+    if (SceneObject* named = find(reference))
+        if (Component* c = named->component(reference)) return c;
     Component* only = nullptr;
     for (auto& object : objects_) {
-        if (Component* c = object->component(spec)) {
+        if (Component* c = object->component(reference)) {
             if (only != nullptr) return nullptr;
             only = c;
         }

@@ -32,9 +32,9 @@ class Scene {
     // Every object, parents before children, in the order they were created.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
-    // The component `spec` names: "Type" or "Object:Type". A bare type means
+    // The component `reference` names: "Type" or "Object:Type". A bare type means
     // the one on the object named like the type, or else the scene's only one.
-    Component* find_component(std::string_view spec) const;
+    Component* find_component(std::string_view reference) const;
 
     // Moves a root object and its subtree from this scene into `target`.
     void move_root_to(SceneObject& root, Scene& target);

@@ -25,17 +25,17 @@ std::vector<std::string_view> handler_names(const ComponentType& type) {
     return names;
 }
 
-Component* on_named_object(const HandlerSpec& spec, const Where& where, LoadState& state) {
-    std::string_view type = spec.type->name;
-    SceneObject* object = state.scene.find(spec.object);
+Component* on_named_object(const HandlerSpec& reference, const Where& where, LoadState& state) {
+    std::string_view type = reference.type->name;
+    SceneObject* object = state.scene.find(reference.object);
     if (object == nullptr) {
-        report(state, where, no_such_object(spec.object, state.scene, " in the scene"));
+        report(state, where, no_such_object(reference.object, state.scene, " in the scene"));
         return nullptr;
     }
     std::size_t n = count_of(*object, type);
     if (n == 1) return object->component(type);
     report(state, where,
-           "object " + in_quotes(spec.object) + " has " + std::to_string(n) + " " +
+           "object " + in_quotes(reference.object) + " has " + std::to_string(n) + " " +
                std::string(type) + " components; a handler must reach exactly one");
     return nullptr;
 }
@@ -52,11 +52,11 @@ ComponentIndex index_components(const Scene& scene) {
     return index;
 }
 
-Component* only_in_scene(const HandlerSpec& spec, const Where& where, const ComponentIndex& index,
-                         LoadState& state) {
-    std::string_view type = spec.type->name;
+Component* only_in_scene(const HandlerSpec& reference, const Where& where,
+                         const ComponentIndex& index, LoadState& state) {
+    std::string_view type = reference.type->name;
     if (SceneObject* named = state.scene.find(type); named && count_of(*named, type) > 0) {
-        HandlerSpec on_object = spec;
+        HandlerSpec on_object = reference;
         on_object.object = std::string(type);
         return on_named_object(on_object, where, state);
     }
@@ -68,7 +68,7 @@ Component* only_in_scene(const HandlerSpec& spec, const Where& where, const Comp
                                        " components in the scene and no object named " +
                                        in_quotes(type) +
                                        " holds one; write \"Object:" + std::string(type) + "." +
-                                       std::string(spec.handler->name) + "\"";
+                                       std::string(reference.handler->name) + "\"";
     report(state, where, problem);
     return nullptr;
 }
@@ -114,9 +114,11 @@ void resolve_bindings(LoadState& state) {
     ComponentIndex index = index_components(state.scene);
     for (const PendingBinding& b : state.bindings) {
         if (state.problems.full()) return;
-        Component* component = b.spec.object.empty() ? only_in_scene(b.spec, b.where, index, state)
-                                                     : on_named_object(b.spec, b.where, state);
-        if (component != nullptr) b.object->button()->on_tap.push_back({component, b.spec.handler});
+        Component* component = b.reference.object.empty()
+                                   ? only_in_scene(b.reference, b.where, index, state)
+                                   : on_named_object(b.reference, b.where, state);
+        if (component != nullptr)
+            b.object->button()->on_tap.push_back({component, b.reference.handler});
     }
 }
 

@@ -99,7 +99,7 @@ struct HandlerSpec {
 struct PendingBinding {
     Where where;
     SceneObject* object = nullptr;
-    HandlerSpec spec;
+    HandlerSpec reference;
 };
 
 struct LoadState {

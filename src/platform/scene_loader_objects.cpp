@@ -110,8 +110,8 @@ void apply_button(const Json& value, const Where& where, SceneObject& object, Lo
     if (!is_array(value, where, state)) return;
     object.button() = Button{};
     for (std::size_t i = 0; i < value.size(); ++i)
-        if (auto spec = parse_handler_spec(value[i], where.at(i), state))
-            state.bindings.push_back({where.at(i), &object, *spec});
+        if (auto reference = parse_handler_spec(value[i], where.at(i), state))
+            state.bindings.push_back({where.at(i), &object, *reference});
 }
 
 void apply_components(const Json& value, const Where& where, SceneObject& object,

@@ -16,10 +16,11 @@ std::string spec_of(const HandlerBinding& binding) {
     return std::string(binding.component->type().name) + "." + std::string(binding.handler->name);
 }
 
-bool bound_to(const SceneObject& object, std::string_view spec) {
+bool bound_to(const SceneObject& object, std::string_view reference) {
     if (!object.button()) return false;
     for (const HandlerBinding& binding : object.button()->on_tap)
-        if (binding.component != nullptr && binding.handler != nullptr && spec_of(binding) == spec)
+        if (binding.component != nullptr && binding.handler != nullptr &&
+            spec_of(binding) == reference)
             return true;
     return false;
 }
@@ -59,9 +60,9 @@ std::vector<std::string> reachable_handlers(const Game& game) {
             if (!object->button() || !reachable_point(game, *object)) continue;
             for (const HandlerBinding& binding : object->button()->on_tap) {
                 if (binding.component == nullptr || binding.handler == nullptr) continue;
-                std::string spec = spec_of(binding);
-                if (std::find(found.begin(), found.end(), spec) == found.end())
-                    found.push_back(std::move(spec));
+                std::string reference = spec_of(binding);
+                if (std::find(found.begin(), found.end(), reference) == found.end())
+                    found.push_back(std::move(reference));
             }
         }
     return found;

@@ -67,8 +67,8 @@ val WebGame::picture(int index) const {
 
 val WebGame::reachable() const {
     val out = val::array();
-    for (const std::string& spec : reachable_handlers(game()))
-        out.call<void>("push", spec);
+    for (const std::string& reference : reachable_handlers(game()))
+        out.call<void>("push", reference);
     return out;
 }
 

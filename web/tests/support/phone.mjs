@@ -66,8 +66,8 @@ export async function savedValues(page) {
 
 // Touches the screen where a tap reaches a control bound to "Type.Handler".
 export async function tapHandler(page, handler) {
-  const point = await page.evaluate((spec) => {
-    const at = window.yashiki.game.tapPoint(spec);
+  const point = await page.evaluate((reference) => {
+    const at = window.yashiki.game.tapPoint(reference);
     return at && window.yashiki.clientPoint(at);
   }, handler);
   if (!point) throw new Error(`no control bound to ${handler} can be tapped now`);
