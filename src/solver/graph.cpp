@@ -1,0 +1,80 @@
+// Interning states, actions and stored progress, and keeping the shortest way in.
+#include "solver/graph.h"
+
+#include <bit>
+
+namespace yashiki::solver {
+
+std::size_t Graph::ActionHash::operator()(const Action& a) const {
+    std::size_t h = static_cast<std::size_t>(a.kind) * 1000003u ^ a.control * 7919u ^ a.board;
+    h = h * 31 + std::bit_cast<std::uint32_t>(a.point.x);
+    return h * 31 + std::bit_cast<std::uint32_t>(a.point.y);
+}
+
+NodeId Graph::intern(const StateKey& key, bool& made) {
+    auto [it, inserted] = by_key_.try_emplace(key, static_cast<NodeId>(nodes_.size()));
+    made = inserted;
+    if (inserted) {
+        Node node;
+        node.key = key;
+        nodes_.push_back(std::move(node));
+    }
+    return it->second;
+}
+
+std::optional<NodeId> Graph::find(const StateKey& key) const {
+    auto it = by_key_.find(key);
+    if (it == by_key_.end()) return std::nullopt;
+    return it->second;
+}
+
+ActionId Graph::intern(const Action& action) {
+    auto [it, inserted] = action_ids_.try_emplace(action, static_cast<ActionId>(actions_.size()));
+    if (inserted) actions_.push_back(action);
+    return it->second;
+}
+
+std::uint32_t Graph::store_class(const StoreValues& values, NodeId member) {
+    auto [it, inserted] =
+        class_ids_.try_emplace(store_key(values), static_cast<std::uint32_t>(classes_.size()));
+    if (inserted) classes_.push_back(StoreClass{values, member, kNoNode});
+    return it->second;
+}
+
+std::size_t Graph::edge_count() const {
+    std::size_t edges = 0;
+    for (const Node& node : nodes_)
+        edges += node.edges.size();
+    return edges;
+}
+
+void Graph::add_edge(NodeId from, ActionId action, NodeId to, int taps) {
+    if (from == to) return;
+    Node& source = nodes_[from];
+    for (const Edge& e : source.edges)
+        if (e.action == action) return;
+    source.edges.push_back({to, action, static_cast<std::uint16_t>(taps)});
+    Node& target = nodes_[to];
+    if (target.parent == kNoNode && !target.restart_root && to != 0) {
+        target.parent = from;
+        target.parent_action = action;
+        target.depth = source.depth + 1;
+    } else if (target.parent != kNoNode && source.depth + 1 < target.depth) {
+        target.parent = from;
+        target.parent_action = action;
+        target.depth = source.depth + 1;
+    }
+}
+
+void Graph::redirect(NodeId from, ActionId action, NodeId to) {
+    auto& edges = nodes_[from].edges;
+    for (auto it = edges.begin(); it != edges.end(); ++it) {
+        if (it->action != action) continue;
+        int taps = it->taps;
+        edges.erase(it);
+        add_edge(from, action, to, taps);
+        return;
+    }
+}
+
+}  // namespace yashiki::solver

@@ -1,0 +1,87 @@
+// The states the solver has reached and the actions between them.
+//
+// Each node is a settled state, named by its key. Edges are the actions tried
+// from it that led elsewhere, with the taps they took. A restart leads from
+// every state to the state a continue from its stored progress opens on: the
+// "restart root" of its store class, one per distinct stored progress.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/save_store.h"
+#include "solver/actions.h"
+#include "solver/state_key.h"
+
+namespace yashiki::solver {
+
+using NodeId = std::uint32_t;
+using ActionId = std::uint32_t;
+inline constexpr NodeId kNoNode = std::numeric_limits<NodeId>::max();
+
+struct Edge {
+    NodeId target;
+    ActionId action;
+    std::uint16_t taps;
+};
+
+struct Node {
+    StateKey key;
+    // The node this one is reached from on the shortest way the solver knows,
+    // by `parent_action`; none for the start and the restart roots.
+    NodeId parent = kNoNode;
+    ActionId parent_action = 0;
+    std::uint32_t depth = 0;
+    std::uint32_t store_class = 0;
+    std::vector<ActionId> untried;
+    std::vector<Edge> edges;
+    bool goal = false;   // the end screen is shown
+    bool stuck = false;  // the game never settled, or left the game scene
+    bool restart_root = false;
+};
+
+// The stored progress shared by many states, and the state a continue from it opens on.
+struct StoreClass {
+    StoreValues values;
+    NodeId member = kNoNode;  // the first state found with it
+    NodeId root = kNoNode;    // where a restart from any of its states leads
+};
+
+class Graph {
+  public:
+    // The node of the key, made (with no parent) if it is new; `made` says which.
+    NodeId intern(const StateKey& key, bool& made);
+    ActionId intern(const Action& action);
+    std::optional<NodeId> find(const StateKey& key) const;
+    // The class of the stored values, made if they are new.
+    std::uint32_t store_class(const StoreValues& values, NodeId member);
+
+    Node& operator[](NodeId id) { return nodes_[id]; }
+    const Node& operator[](NodeId id) const { return nodes_[id]; }
+    std::size_t size() const { return nodes_.size(); }
+    const Action& action(ActionId id) const { return actions_[id]; }
+    std::vector<StoreClass>& classes() { return classes_; }
+    const std::vector<StoreClass>& classes() const { return classes_; }
+    std::size_t edge_count() const;
+
+    // Records the edge once, and takes it as the target's way in when shorter.
+    void add_edge(NodeId from, ActionId action, NodeId to, int taps);
+    // The action led elsewhere this time: the edge follows what it does now.
+    void redirect(NodeId from, ActionId action, NodeId to);
+
+  private:
+    struct ActionHash {
+        std::size_t operator()(const Action& a) const;
+    };
+    std::vector<Node> nodes_;
+    std::unordered_map<StateKey, NodeId, StateKeyHash> by_key_;
+    std::vector<Action> actions_;
+    std::unordered_map<Action, ActionId, ActionHash> action_ids_;
+    std::vector<StoreClass> classes_;
+    std::unordered_map<StateKey, std::uint32_t, StateKeyHash> class_ids_;
+};
+
+}  // namespace yashiki::solver

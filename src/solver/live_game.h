@@ -1,0 +1,104 @@
+// A game the solver plays: one session with silent backends and an empty
+// store of its own, driven at 60 frames a second as the scripted host drives
+// it, with taps that wait for the game to settle.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/session.h"
+#include "platform/ads.h"
+#include "platform/browser.h"
+#include "platform/sound.h"
+#include "solver/state_key.h"
+
+namespace yashiki::solver {
+
+// What a step cost: the frames it ran, the tap's own frame included.
+struct Step {
+    int frames = 0;
+    bool settled = true;  // false when the cap ran out first
+};
+
+// One tap as it was made, and the frames it ran until the game settled.
+struct TapRecord {
+    Point point;
+    const SceneObject* control = nullptr;
+    Step step;
+};
+
+class LiveGame {
+  public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+    // The longest wait for a settled game: far beyond the longest sequence.
+    static constexpr int kSettleFrames = 60 * 60;
+    // Frames one wait may stand for: the game's catch-up limit.
+    static constexpr int kMaxWaitFrames =
+        static_cast<int>(Game::kMaxFrameStep / kFrameSeconds + 0.5);
+
+    explicit LiveGame(std::filesystem::path assets);
+    ~LiveGame();
+
+    // A fresh install: an empty store, the title, new game, and the game
+    // scene once it has settled.
+    std::optional<std::string> new_game();
+    // Quits as a kill would, keeps what the store committed, and continues
+    // from the title into the settled game scene.
+    std::optional<std::string> restart_and_continue();
+    // A fresh install whose store holds these values, continued from the
+    // title: where a restart leads from any state that stored them.
+    std::optional<std::string> continue_from(const StoreValues& values);
+
+    // Taps the point, runs that frame, then runs frames until the game settles.
+    Step tap(Point point);
+    // Runs frames until no delayed call but the spout's blink is pending and
+    // one more frame changes nothing the solver compares. A state already
+    // known to be settled needs no proof frame.
+    Step settle();
+    void know_settled(std::function<bool(const StateKey&)> known) { known_ = std::move(known); }
+
+    // The key of the state the game shows now.
+    StateKey key();
+
+    Game& game() { return session_->game(); }
+    const Game& game() const { return session_->game(); }
+    Session& session() { return *session_; }
+    bool in_game_scene() const;
+    // Whether the last wait ended with the game settled.
+    bool settled() const { return settled_; }
+    // The frames of the title before the last new game or continue, and its
+    // tap with the frames from there into the settled game scene.
+    const Step& title_wait() const { return title_wait_; }
+    const TapRecord& opening() const { return opening_; }
+
+  private:
+    std::optional<std::string> open_session();
+    std::optional<std::string> press_title(std::string_view handler);
+    void frame();
+    // Runs up to the next delayed call as one frame; the frames it stood for.
+    int wait_frames();
+
+    std::filesystem::path assets_;
+    SilentSound sound_;
+    RecordingBrowser browser_;
+    RecordingAds ads_;
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<StateKeyer> keyer_;
+    StateKey last_key_;
+    std::optional<std::uint64_t> keyed_frame_;
+    std::function<bool(const StateKey&)> known_;
+    bool settled_ = true;
+    Step title_wait_;
+    TapRecord opening_;
+};
+
+// Whether a pending delayed call is part of the game's endless background
+// (the spout's blink) rather than a step still under way.
+bool is_background(const DelayedCalls::Call& call);
+bool busy(const Game& game);
+
+}  // namespace yashiki::solver

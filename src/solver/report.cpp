@@ -1,0 +1,135 @@
+// Printing the figures and writing the replay scripts.
+#include "solver/report.h"
+
+#include <fstream>
+
+#include "solver/replay_script.h"
+
+namespace yashiki::solver {
+
+namespace {
+
+std::string count(std::size_t n, const std::string& what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+bool write_file(const std::filesystem::path& path, const std::string& text, std::ostream& out) {
+    std::ofstream file(path);
+    file << text;
+    if (file) return true;
+    out << "  could not write " << path << "\n";
+    return false;
+}
+
+// Writes the route's script, and prints it too when it shows a failure.
+void write_route(const Explorer& explorer, const Route& route, const ReportFiles& files,
+                 const std::filesystem::path& path, const std::string& heading, bool print,
+                 std::ostream& out) {
+    ReplayScript script = write_script(explorer.graph(), route, files.assets, heading);
+    if (script.problem) out << "  the replay did not follow the route: " << *script.problem << "\n";
+    if (write_file(path, script.text, out)) out << "  script: " << path.string() << "\n";
+    if (print) out << script.text;
+}
+
+void print_left_out(const Explorer& explorer, std::ostream& out) {
+    const ExploreStats& stats = explorer.stats();
+    out << "left out as actions, since they change nothing the house reads:\n"
+        << "  the menu (music switch, hint pages) and the item close-up: opening and closing\n"
+        << "  each was tried at every state; "
+        << (stats.round_trip_changes.empty()
+                ? "each left the state as it was"
+                : count(stats.round_trip_changes.size(), "state") + " changed")
+        << "\n"
+        << "  the drawer's toys (candle board, five tile boards): pressed in every way that\n"
+        << "  writes a code at " << count(stats.toy_checks, "state") << " of the drawer; "
+        << (stats.toy_changes.empty() ? "leaving the drawer led where it leads without them"
+                                      : count(stats.toy_changes.size(), "state") + " changed")
+        << "\n"
+        << "  single board presses: each board is keyed to its solution in one action,\n"
+        << "  its presses worked out from board_tables.h\n";
+}
+
+bool print_exploration(const Explorer& explorer, const Proof& proof, double seconds,
+                       std::ostream& out) {
+    const ExploreStats& stats = explorer.stats();
+    out << "explored in " << static_cast<long>(seconds) << " s: " << stats.actions << " actions, "
+        << stats.taps << " taps, " << stats.frames << " frames, "
+        << count(stats.replays, "new game or continue") << ", " << count(stats.walks, "walk")
+        << "\n";
+    bool complete = !explorer.capped() && stats.unreached.empty() && stats.drifts.empty();
+    if (explorer.capped())
+        out << "INCOMPLETE: the state cap stopped the exploration at " << explorer.graph().size()
+            << " states\n";
+    if (!stats.unreached.empty())
+        out << "INCOMPLETE: " << count(stats.unreached.size(), "state")
+            << " could not be reached again to try the rest of their actions\n";
+    if (!stats.drifts.empty())
+        out << "UNSOUND: " << count(stats.drifts.size(), "step")
+            << " led elsewhere than the same step from the same state before\n";
+    if (proof.stuck > 0) out << count(proof.stuck, "state") << " never settled\n";
+    return complete && stats.round_trip_changes.empty() && stats.toy_changes.empty();
+}
+
+bool print_start(const Explorer& explorer, const Proof& proof, const ReportFiles& files,
+                 std::ostream& out) {
+    out << "states reached from a new game: " << proof.from_start << " ("
+        << explorer.graph().edge_count() << " actions between all states)\n";
+    if (!proof.escape) {
+        out << "the end screen: NOT reachable from a new game\n";
+        return false;
+    }
+    out << "the end screen: reachable; the shortest escape from a new game takes "
+        << count(proof.escape->taps, "tap") << "\n";
+    if (!files.escape_script.empty())
+        write_route(explorer, *proof.escape, files, files.escape_script,
+                    "The shortest escape from a new game.", false, out);
+    if (!proof.first_dead_end) {
+        out << "dead ends from a new game: none\n";
+        return true;
+    }
+    out << "dead ends from a new game: " << proof.dead_ends_from_start << "; the nearest is "
+        << count(proof.first_dead_end->taps, "tap") << " in\n";
+    write_route(explorer, *proof.first_dead_end, files, files.dead_end_script,
+                "A dead end: from here the end screen can no longer be reached.", true, out);
+    return false;
+}
+
+bool print_restarts(const Explorer& explorer, const Proof& proof, const ReportFiles& files,
+                    std::ostream& out) {
+    out << "a restart (quit, continue) at any state: " << count(proof.progresses, "stored progress")
+        << " to continue from; " << (proof.with_restarts - proof.from_start)
+        << " more states reached only after restarts\n";
+    if (proof.worst_restart)
+        out << "  the longest of the shortest escapes after a restart: "
+            << count(proof.worst_restart_taps, "tap") << "\n";
+    if (!proof.first_dead_end_restarted) {
+        out << "  dead ends after restarts: none\n";
+        return true;
+    }
+    out << "  dead ends after restarts: " << proof.dead_ends_after_restart << "; the nearest is\n";
+    if (!proof.first_dead_end)
+        write_route(explorer, *proof.first_dead_end_restarted, files, files.dead_end_script,
+                    "A dead end after a restart: from here the end screen can no longer be "
+                    "reached.",
+                    true, out);
+    return false;
+}
+
+}  // namespace
+
+bool report(const Explorer& explorer, const Proof& proof, const ReportFiles& files, double seconds,
+            std::ostream& out) {
+    out << "yashiki-solve: every state of the house from a new game, through the game's own\n"
+        << "hit test and handlers\n";
+    print_left_out(explorer, out);
+    bool explored = print_exploration(explorer, proof, seconds, out);
+    bool start = print_start(explorer, proof, files, out);
+    bool restarts = print_restarts(explorer, proof, files, out);
+    bool proven = explored && start && restarts;
+    out << (proven ? "PROVEN: the house can always be escaped\n"
+                   : "NOT PROVEN: the house cannot always be escaped, or the search was cut "
+                     "short\n");
+    return proven;
+}
+
+}  // namespace yashiki::solver

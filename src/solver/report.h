@@ -1,0 +1,24 @@
+// The solver's figures, as it prints them, and its verdict.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "solver/analysis.h"
+#include "solver/explorer.h"
+
+namespace yashiki::solver {
+
+struct ReportFiles {
+    std::filesystem::path assets;
+    std::filesystem::path dead_end_script;
+    std::filesystem::path escape_script;  // empty: not written
+};
+
+// Prints the figures and writes the scripts; true when the proof holds: the
+// end screen reachable, no dead end, no check failed, nothing left unexplored.
+bool report(const Explorer& explorer, const Proof& proof, const ReportFiles& files, double seconds,
+            std::ostream& out);
+
+}  // namespace yashiki::solver

@@ -1,0 +1,316 @@
+// A worker's loop: try, walk, replay, continue; and the set-up of new states.
+#include "solver/worker.h"
+
+#include <algorithm>
+
+#include "solver/layings.h"
+#include "solver/toys.h"
+
+namespace yashiki::solver {
+
+namespace {
+
+// A line on the standard error every so many states, for long runs.
+constexpr NodeId kProgressEvery = 100'000;
+
+}  // namespace
+
+Worker::Worker(Explorer& explorer)
+    : explorer_(explorer), graph_(explorer.graph_), live_(explorer.options_.assets) {
+    // A state met before settled when it was first met.
+    live_.know_settled([this](const StateKey& key) {
+        Lock lock(explorer_.mutex_);
+        auto id = graph_.find(key);
+        return id && !graph_[*id].stuck;
+    });
+}
+
+std::optional<std::string> Worker::begin() {
+    if (auto error = live_.new_game()) return error;
+    ++stats_.replays;
+    at_ = arrive();
+    note_lost();
+    return std::nullopt;
+}
+
+void Worker::run() {
+    while (true) {
+        if (at_ != kNoNode && try_next_action()) continue;
+        if (at_ != kNoNode && walk_to_open()) continue;
+        Explorer::Job job;
+        {
+            Lock lock(explorer_.mutex_);
+            job = explorer_.next_job(lock);
+        }
+        if (job.kind == Explorer::Job::Kind::Finish || !do_job(job)) return;
+    }
+}
+
+bool Worker::do_job(const Explorer::Job& job) {
+    auto error = job.kind == Explorer::Job::Kind::Replay ? replay_to(job.node)
+                                                         : continue_class(job.store_class);
+    if (!error) return true;
+    Lock lock(explorer_.mutex_);
+    if (!explorer_.error_) explorer_.error_ = error;
+    explorer_.wake();
+    return false;
+}
+
+int Worker::run_action(ActionId id) {
+    Action action;
+    {
+        Lock lock(explorer_.mutex_);
+        action = graph_.action(id);
+    }
+    std::vector<TapRecord> taps = apply(live_, action);
+    ++stats_.actions;
+    stats_.taps += taps.size();
+    for (const TapRecord& t : taps)
+        stats_.frames += static_cast<std::uint64_t>(t.step.frames);
+    return static_cast<int>(taps.size());
+}
+
+void Worker::note_lost() {
+    if (lost_) at_ = kNoNode;
+    lost_ = false;
+}
+
+bool Worker::try_next_action() {
+    NodeId from = at_;
+    ActionId action = 0;
+    {
+        Lock lock(explorer_.mutex_);
+        auto& untried = graph_[from].untried;
+        if (explorer_.capped_ || untried.empty()) return false;
+        action = untried.back();
+        untried.pop_back();
+        if (untried.empty()) untried.shrink_to_fit();
+    }
+    Boards before = boards_of(live_.game());
+    int taps = run_action(action);
+    bool aside = laying_between(before, boards_of(live_.game())) == Laying::Aside;
+    at_ = arrive(from, action, taps, aside);
+    note_lost();
+    return true;
+}
+
+// The live state as a node, reached from `from` by the action if there is
+// one; set up if it is new, once the edge that found it is in. A state that
+// an item laid aside made has one action: the same tap, taking it back.
+NodeId Worker::arrive(NodeId from, ActionId action, int taps, bool aside) {
+    StateKey key = live_.key();
+    bool made = false;
+    NodeId id = kNoNode;
+    {
+        Lock lock(explorer_.mutex_);
+        id = graph_.intern(key, made);
+        if (from != kNoNode) graph_.add_edge(from, action, id, taps);
+        if (made && id % kProgressEvery == 0) explorer_.progress();
+        if (graph_.size() >= explorer_.options_.max_states && !explorer_.capped_) {
+            explorer_.capped_ = true;
+            explorer_.wake();
+        }
+    }
+    if (made && aside)
+        set_up_aside(id, action);
+    else if (made)
+        set_up(id, key);
+    return id;
+}
+
+void Worker::set_up_aside(NodeId id, ActionId take_back) {
+    ++stats_.laid_aside;
+    Lock lock(explorer_.mutex_);
+    Node& node = graph_[id];
+    node.store_class = graph_.store_class(live_.session().store().values(), id);
+    node.untried = {take_back};
+    explorer_.open_.push_back(id);
+    explorer_.wake();
+}
+
+void Worker::set_up(NodeId id, const StateKey& key) {
+    bool goal = at_end_screen(live_.game());
+    bool stuck = !live_.in_game_scene() || !live_.settled();
+    std::vector<Action> actions;
+    if (!goal && !stuck) actions = available_actions(live_.game());
+    {
+        Lock lock(explorer_.mutex_);
+        Node& node = graph_[id];
+        node.store_class = graph_.store_class(live_.session().store().values(), id);
+        node.goal = goal;
+        node.stuck = stuck;
+        for (auto it = actions.rbegin(); it != actions.rend(); ++it)
+            graph_[id].untried.push_back(graph_.intern(*it));
+        if (!actions.empty()) explorer_.open_.push_back(id);
+        explorer_.wake();
+    }
+    if (goal || stuck) return;
+    for (const RoundTrip& trip : round_trips())
+        check_round_trip(key, trip, id);
+    check_toys(id, key);
+}
+
+// Opening and closing a panel must leave the state as it was.
+void Worker::check_round_trip(const StateKey& key, const RoundTrip& trip, NodeId id) {
+    if (lost_ || !tap_handler(live_, trip.type, trip.open)) return;
+    bool closed = tap_handler(live_, trip.type, trip.close).has_value();
+    if (closed && live_.key() == key) return;
+    stats_.round_trip_changes.push_back(id);
+    lost_ = true;
+}
+
+// Steps out of the live state by Back, then in again by a known edge that
+// leads to it. The key outside, if Back could be tapped; `back_in` says
+// whether the way in came back to this very state.
+std::optional<StateKey> Worker::step_out_and_in(NodeId id, const StateKey& key, bool& back_in) {
+    back_in = false;
+    if (!tap_handler(live_, "MoveManager", "PushButtonBack")) return std::nullopt;
+    StateKey outside = live_.key();
+    std::optional<ActionId> way_in;
+    {
+        Lock lock(explorer_.mutex_);
+        if (auto out = graph_.find(outside))
+            for (const Edge& e : graph_[*out].edges)
+                if (e.target == id) way_in = e.action;
+    }
+    if (!way_in) return outside;
+    run_action(*way_in);
+    back_in = live_.key() == key;
+    return outside;
+}
+
+// The toys pressed in every way that writes a code: leaving the drawer must
+// then lead where it leads without them.
+void Worker::check_toys(NodeId id, const StateKey& key) {
+    if (lost_ || !toys_reachable(live_.game())) return;
+    bool back_in = false;
+    std::optional<StateKey> outside = step_out_and_in(id, key, back_in);
+    // Without a known way back in, the check waits for another state of the drawer.
+    lost_ = outside.has_value() && !back_in;
+    if (!back_in) return;
+    ++stats_.toy_checks;
+    for (std::size_t sequence = 0; sequence < toy_sequence_count() && !lost_; ++sequence) {
+        press_toys(live_, sequence);
+        std::optional<StateKey> after = step_out_and_in(id, key, back_in);
+        if (after != outside) stats_.toy_changes.push_back(id);
+        lost_ = !back_in || after != outside;
+    }
+}
+
+// The edges from `from` to the nearest state with untried actions.
+std::vector<Edge> Worker::path_to_open(NodeId from) {
+    seen_.resize(graph_.size(), 0);
+    came_by_.resize(graph_.size());
+    came_from_.resize(graph_.size(), kNoNode);
+    ++stamp_;
+    std::deque<NodeId> queue{from};
+    seen_[from] = stamp_;
+    for (std::size_t looked = 0; !queue.empty() && looked < explorer_.options_.walk_budget;
+         ++looked) {
+        NodeId id = queue.front();
+        queue.pop_front();
+        if (!graph_[id].untried.empty()) {
+            std::vector<Edge> path;
+            for (NodeId n = id; n != from; n = came_from_[n])
+                path.push_back(came_by_[n]);
+            std::reverse(path.begin(), path.end());
+            return path;
+        }
+        for (const Edge& e : graph_[id].edges) {
+            if (seen_[e.target] == stamp_) continue;
+            seen_[e.target] = stamp_;
+            came_by_[e.target] = e;
+            came_from_[e.target] = id;
+            queue.push_back(e.target);
+        }
+    }
+    return {};
+}
+
+bool Worker::walk_to_open() {
+    std::vector<Edge> path;
+    {
+        Lock lock(explorer_.mutex_);
+        if (explorer_.capped_) return false;
+        path = path_to_open(at_);
+    }
+    if (path.empty()) return false;
+    ++stats_.walks;
+    for (const Edge& edge : path)
+        if (!walk(edge)) break;
+    return true;
+}
+
+// Takes a known edge from the live state; false when it led elsewhere this time.
+bool Worker::walk(const Edge& edge) {
+    NodeId from = at_;
+    run_action(edge.action);
+    at_ = arrive();
+    note_lost();
+    if (at_ == edge.target) return true;
+    if (at_ != kNoNode) {
+        stats_.drifts.push_back(from);
+        Lock lock(explorer_.mutex_);
+        graph_.redirect(from, edge.action, at_);
+    }
+    return false;
+}
+
+std::optional<std::string> Worker::rebuild_root(NodeId root) {
+    ++stats_.replays;
+    if (root == 0) return live_.new_game();
+    StoreValues values;
+    {
+        Lock lock(explorer_.mutex_);
+        const StoreClass& c = graph_.classes()[graph_[root].store_class];
+        if (c.root != root) return "no new game or continue leads to state " + std::to_string(root);
+        values = c.values;
+    }
+    return live_.continue_from(values);
+}
+
+std::optional<std::string> Worker::replay_to(NodeId target) {
+    std::vector<Edge> path;
+    NodeId root = target;
+    {
+        Lock lock(explorer_.mutex_);
+        for (; graph_[root].parent != kNoNode; root = graph_[root].parent)
+            path.push_back({root, graph_[root].parent_action, 0});
+    }
+    std::reverse(path.begin(), path.end());
+    if (auto error = rebuild_root(root)) return error;
+    at_ = arrive();
+    note_lost();
+    if (at_ != root) return "a new game or continue no longer leads to the same state";
+    for (const Edge& edge : path) {
+        if (walk(edge)) continue;
+        // The same taps from the start lead elsewhere now: what is left untried
+        // there cannot be reached, and the proof does not cover it.
+        if (at_ != kNoNode) {
+            stats_.unreached.push_back(target);
+            Lock lock(explorer_.mutex_);
+            graph_[target].untried.clear();
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Worker::continue_class(std::size_t store_class) {
+    StoreValues values;
+    {
+        Lock lock(explorer_.mutex_);
+        values = graph_.classes()[store_class].values;
+    }
+    if (auto error = live_.continue_from(values)) return error;
+    ++stats_.replays;
+    at_ = arrive();
+    Lock lock(explorer_.mutex_);
+    graph_[at_].restart_root = true;
+    graph_.classes()[store_class].root = at_;
+    if (lost_) at_ = kNoNode;
+    lost_ = false;
+    return std::nullopt;
+}
+
+}  // namespace yashiki::solver
