@@ -35,7 +35,9 @@ Placed place(const SceneObject& o, const Frame& parent) {
 // Visits every object shown in the hierarchy, in drawing order, with its placement.
 template <class Visit>
 void walk_shown(const SceneObject& o, const Frame& parent, Visit& visit) {
-    if (!o.shown()) return;
+    // Outside every clip nothing of the subtree can be seen or tapped: the
+    // views laid out beyond the window are most of the scene.
+    if (!o.shown() || parent.clip.empty()) return;
     Placed placed = place(o, parent);
     visit(o, placed.self);
     for (const SceneObject* child : o.children())
@@ -62,6 +64,11 @@ std::vector<DrawItem> build_draw_list(const Layers& layers) {
         items.push_back({&o, o.image()->picture, at.rect, at.clip, o.image()->color});
     });
     return items;
+}
+
+void for_each_shown(const Layers& layers,
+                    const std::function<void(const SceneObject&, const Placement&)>& visit) {
+    walk_layers(layers, visit);
 }
 
 std::optional<Placement> placement_of(const SceneObject& object, Size canvas) {

@@ -4,6 +4,7 @@
 // through control_at(); none walks the scene itself.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,12 @@ struct Placement {
     Rect clip;
     Rect visible() const { return rect.intersect(clip); }
 };
+
+// Visits every object shown in the hierarchy, in drawing order, with its
+// placement: what the draw list and the hit test are made from, for tools
+// that weigh many points against one frame.
+void for_each_shown(const Layers& layers,
+                    const std::function<void(const SceneObject&, const Placement&)>& visit);
 
 // The placement of an object shown in the hierarchy; nullopt when hidden.
 std::optional<Placement> placement_of(const SceneObject& object, Size canvas);

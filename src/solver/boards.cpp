@@ -179,10 +179,28 @@ std::size_t control_count(BoardRef board) {
     }
 }
 
-std::string_view board_handler(BoardRef board, std::size_t index) {
+namespace {
+
+std::string_view find_board_handler(BoardRef board, std::size_t index) {
     for (const HandlerDesc& h : Pass::type_info().handlers)
         if (names_control(h.name, board_label(board), index)) return h.name;
     return {};
+}
+
+}  // namespace
+
+// Looked up by name once: the solver asks for them at every state.
+std::string_view board_handler(BoardRef board, std::size_t index) {
+    static const auto table = [] {
+        std::map<std::pair<Family, std::size_t>, std::vector<std::string_view>> names;
+        for (BoardRef b : all_boards())
+            for (std::size_t k = 0; k < control_count(b); ++k)
+                names[{b.family, b.row}].push_back(find_board_handler(b, k));
+        return names;
+    }();
+    auto it = table.find({board.family, board.row});
+    if (it == table.end() || index >= it->second.size()) return {};
+    return it->second[index];
 }
 
 bool is_board_press(std::string_view handler) {
@@ -205,10 +223,18 @@ std::size_t candle_count() {
 }
 
 std::string_view candle_handler(std::size_t index) {
-    const std::string suffix = "Candle_" + std::to_string(index + 1);
-    for (const HandlerDesc& h : Pass::type_info().handlers)
-        if (h.name.ends_with(suffix)) return h.name;
-    return {};
+    static const auto names = [] {
+        std::vector<std::string_view> found;
+        for (std::size_t k = 0; k < boards::kCandles; ++k) {
+            const std::string suffix = "Candle_" + std::to_string(k + 1);
+            std::string_view name;
+            for (const HandlerDesc& h : Pass::type_info().handlers)
+                if (name.empty() && h.name.ends_with(suffix)) name = h.name;
+            found.push_back(name);
+        }
+        return found;
+    }();
+    return index < names.size() ? names[index] : std::string_view{};
 }
 
 std::optional<std::vector<std::size_t>> solution_presses(BoardRef board, const Pass& pass,

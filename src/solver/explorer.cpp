@@ -16,6 +16,12 @@ bool at_end_screen(const Game& game) {
            move->OPENURL_Gamen->shown_in_hierarchy();
 }
 
+std::string view_name(const Game& game) {
+    Component* move = game.find_component("MoveManager");
+    if (move == nullptr) return {};
+    return MoveManager::type_info().field("wallNo")->of<std::string>(*move);
+}
+
 void ExploreStats::add(const ExploreStats& other) {
     actions += other.actions;
     taps += other.taps;
@@ -23,6 +29,7 @@ void ExploreStats::add(const ExploreStats& other) {
     replays += other.replays;
     walks += other.walks;
     toy_checks += other.toy_checks;
+    round_trip_checks += other.round_trip_checks;
     laid_aside += other.laid_aside;
     for (auto [mine, theirs] : {std::pair{&drifts, &other.drifts},
                                 {&round_trip_changes, &other.round_trip_changes},
@@ -65,7 +72,7 @@ bool Explorer::has_job() {
 
 // Replays go to the oldest open state first, whose way in is short; it moves
 // to the back so that another worker takes the next. Continues come last.
-Explorer::Job Explorer::next_job(std::unique_lock<std::mutex>& lock) {
+Explorer::Job Explorer::next_job(std::unique_lock<std::shared_mutex>& lock) {
     ++idle_;
     while (!done_ && !capped_ && !error_ && !has_job()) {
         // Every worker waiting and nothing to hand out: nobody can make more.

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,9 @@ struct ExploreStats {
     std::uint64_t walks = 0;
     // Steps that led elsewhere than the same step from the same state before.
     std::vector<NodeId> drifts;
+    // States where the menu and the close-up were opened and closed again:
+    // one of each stored progress and view.
+    std::uint64_t round_trip_checks = 0;
     // States where opening and closing the menu or the close-up changed them.
     std::vector<NodeId> round_trip_changes;
     // States whose untried actions a replay could not reach again.
@@ -75,7 +80,7 @@ class Explorer {
         NodeId node = kNoNode;
         std::size_t store_class = 0;
     };
-    Job next_job(std::unique_lock<std::mutex>& lock);
+    Job next_job(std::unique_lock<std::shared_mutex>& lock);
     bool has_job();
     // Wakes waiting workers: there is new work, or a reason to stop.
     void wake() { changed_.notify_all(); }
@@ -83,8 +88,9 @@ class Explorer {
     void progress() const;
 
     ExploreOptions options_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
+    // Shared while a worker only reads the graph: looking a key up, finding a way.
+    std::shared_mutex mutex_;
+    std::condition_variable_any changed_;
     Graph graph_;
     std::deque<NodeId> open_;
     std::size_t continued_ = 0;  // store classes handed out for a continue
@@ -92,8 +98,13 @@ class Explorer {
     bool done_ = false;
     bool capped_ = false;
     std::optional<std::string> error_;
+    // The stored progresses and views whose round trips have been checked.
+    std::set<std::pair<std::uint32_t, std::string>> round_trips_checked_;
     ExploreStats stats_;
 };
+
+// The view the game shows, by its name.
+std::string view_name(const Game& game);
 
 // Whether the end screen, the last screen of the ending, is shown.
 bool at_end_screen(const Game& game);

@@ -107,18 +107,28 @@ std::optional<std::string> LiveGame::press_title(std::string_view handler) {
     return std::nullopt;
 }
 
-std::optional<std::string> LiveGame::open_session() {
+// The game started again on a store that holds exactly these values, as an
+// install given them would start. The session lives on, so the assets it has
+// looked up are not looked up again.
+std::optional<std::string> LiveGame::reopen_with(const StoreValues& values) {
     keyer_.reset();
     keyed_frame_.reset();
-    session_.reset();
-    SessionOptions options;
-    options.assets = assets_;
-    session_ = std::make_unique<Session>(options, Backends{sound_, browser_, ads_, nullptr});
-    return session_->start();
+    if (!session_) {
+        SessionOptions options;
+        options.assets = assets_;
+        session_ = std::make_unique<Session>(options, Backends{sound_, browser_, ads_, nullptr});
+        if (auto error = session_->start()) return error;
+    }
+    SaveStore& store = session_->store();
+    store.delete_all();
+    for (const auto& [key, value] : values)
+        store.set(key, value);
+    store.commit();
+    return session_->restart();
 }
 
 std::optional<std::string> LiveGame::new_game() {
-    if (auto error = open_session()) return error;
+    if (auto error = reopen_with({})) return error;
     return press_title("PushNewGame");
 }
 
@@ -130,11 +140,8 @@ std::optional<std::string> LiveGame::restart_and_continue() {
 }
 
 std::optional<std::string> LiveGame::continue_from(const StoreValues& values) {
-    if (auto error = open_session()) return error;
-    for (const auto& [key, value] : values)
-        session_->store().set(key, value);
-    session_->store().commit();
-    return restart_and_continue();
+    if (auto error = reopen_with(values)) return error;
+    return press_title("PushLoadGame");
 }
 
 }  // namespace yashiki::solver

@@ -76,7 +76,7 @@ class LiveGame {
     const TapRecord& opening() const { return opening_; }
 
   private:
-    std::optional<std::string> open_session();
+    std::optional<std::string> reopen_with(const StoreValues& values);
     std::optional<std::string> press_title(std::string_view handler);
     void frame();
     // Runs up to the next delayed call as one frame; the frames it stood for.

@@ -32,34 +32,27 @@ bool binds(const SceneObject& control, std::string_view type, std::string_view h
 
 }  // namespace
 
-HitTest::HitTest(const Game& game) : canvas_(game.scene().canvas()) {
-    Layers layers = game.layers();
-    for (const Scene* scene : {layers.scene, layers.kept, layers.overlay})
-        if (scene != nullptr)
-            for (const SceneObject* root : scene->roots())
-                add_shown(*root);
-    std::vector<const SceneObject*> listed;
-    for (const Item& item : items_)
-        listed.push_back(item.object);
-    std::sort(listed.begin(), listed.end(), std::less<>());
+HitTest::HitTest(const Game& game) {
+    for_each_shown(game.layers(), [this](const SceneObject& o, const Placement& at) {
+        if ((o.blocks_touches() || o.button()) && !at.visible().empty())
+            items_.push_back({&o, at, at.visible()});
+    });
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        by_object_.emplace_back(items_[i].object, i);
+    std::sort(by_object_.begin(), by_object_.end());
     for (const Scene* scene : {&game.scene(), &game.kept()})
         for (const auto& object : scene->objects()) {
             const auto& button = object->button();
-            if (button && !button->on_tap.empty() &&
-                std::binary_search(listed.begin(), listed.end(), object.get(), std::less<>()))
+            if (button && !button->on_tap.empty() && item_of(*object) != nullptr)
                 controls_.push_back(object.get());
         }
 }
 
-void HitTest::add_shown(const SceneObject& o) {
-    if (!o.shown()) return;
-    if (o.blocks_touches() || o.button()) {
-        auto placement = placement_of(o, canvas_);
-        if (placement && !placement->visible().empty())
-            items_.push_back({&o, placement->visible()});
-    }
-    for (const SceneObject* child : o.children())
-        add_shown(*child);
+const HitTest::Item* HitTest::item_of(const SceneObject& object) const {
+    auto it = std::lower_bound(by_object_.begin(), by_object_.end(),
+                               std::pair<const SceneObject*, std::size_t>{&object, 0});
+    if (it == by_object_.end() || it->first != &object) return nullptr;
+    return &items_[it->second];
 }
 
 const SceneObject* HitTest::control_at(Point p) const {
@@ -75,13 +68,13 @@ const SceneObject* HitTest::control_at(Point p) const {
 }
 
 std::optional<Point> HitTest::reaching_point(const SceneObject& control) const {
-    auto placement = placement_of(control, canvas_);
-    if (!placement || placement->visible().empty()) return std::nullopt;
-    Point centre = placement->rect.centre();
+    const Item* item = item_of(control);
+    if (item == nullptr) return std::nullopt;
+    Point centre = item->placement.rect.centre();
     if (control_at(centre) == &control) return centre;
-    if (covered(control, placement->visible())) return std::nullopt;
+    if (covered(control, item->visible)) return std::nullopt;
     for (int n : kGrids)
-        if (auto p = sample(control, placement->visible(), n)) return p;
+        if (auto p = sample(control, item->visible, n)) return p;
     return std::nullopt;
 }
 

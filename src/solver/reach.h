@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/game.h"
+#include "platform/render_model.h"
 
 namespace yashiki::solver {
 
@@ -41,16 +42,18 @@ class HitTest {
   private:
     struct Item {
         const SceneObject* object;
+        Placement placement;
         Rect visible;
     };
-    void add_shown(const SceneObject& o);
+    const Item* item_of(const SceneObject& object) const;
     bool covered(const SceneObject& control, Rect area) const;
     std::optional<Point> sample(const SceneObject& control, Rect area, int n) const;
     template <class Visit>
     void for_each_control(Visit visit) const;
 
-    Size canvas_;
     std::vector<Item> items_;
+    // The items by object, for looking one up.
+    std::vector<std::pair<const SceneObject*, std::size_t>> by_object_;
     // The controls among them, in the order of the scenes' objects, the order
     // press tries them in.
     std::vector<const SceneObject*> controls_;

@@ -19,7 +19,7 @@ Worker::Worker(Explorer& explorer)
     : explorer_(explorer), graph_(explorer.graph_), live_(explorer.options_.assets) {
     // A state met before settled when it was first met.
     live_.know_settled([this](const StateKey& key) {
-        Lock lock(explorer_.mutex_);
+        ReadLock lock(explorer_.mutex_);
         auto id = graph_.find(key);
         return id && !graph_[*id].stuck;
     });
@@ -59,7 +59,7 @@ bool Worker::do_job(const Explorer::Job& job) {
 int Worker::run_action(ActionId id) {
     Action action;
     {
-        Lock lock(explorer_.mutex_);
+        ReadLock lock(explorer_.mutex_);
         action = graph_.action(id);
     }
     std::vector<TapRecord> taps = apply(live_, action);
@@ -133,10 +133,13 @@ void Worker::set_up(NodeId id, const StateKey& key) {
     bool stuck = !live_.in_game_scene() || !live_.settled();
     std::vector<Action> actions;
     if (!goal && !stuck) actions = available_actions(live_.game());
+    std::string view = view_name(live_.game());
+    bool check_trips = false;
     {
         Lock lock(explorer_.mutex_);
         Node& node = graph_[id];
         node.store_class = graph_.store_class(live_.session().store().values(), id);
+        check_trips = explorer_.round_trips_checked_.emplace(node.store_class, view).second;
         node.goal = goal;
         node.stuck = stuck;
         for (auto it = actions.rbegin(); it != actions.rend(); ++it)
@@ -145,8 +148,11 @@ void Worker::set_up(NodeId id, const StateKey& key) {
         explorer_.wake();
     }
     if (goal || stuck) return;
-    for (const RoundTrip& trip : round_trips())
-        check_round_trip(key, trip, id);
+    if (check_trips) {
+        ++stats_.round_trip_checks;
+        for (const RoundTrip& trip : round_trips())
+            check_round_trip(key, trip, id);
+    }
     check_toys(id, key);
 }
 
@@ -168,7 +174,7 @@ std::optional<StateKey> Worker::step_out_and_in(NodeId id, const StateKey& key, 
     StateKey outside = live_.key();
     std::optional<ActionId> way_in;
     {
-        Lock lock(explorer_.mutex_);
+        ReadLock lock(explorer_.mutex_);
         if (auto out = graph_.find(outside))
             for (const Edge& e : graph_[*out].edges)
                 if (e.target == id) way_in = e.action;
@@ -230,7 +236,7 @@ std::vector<Edge> Worker::path_to_open(NodeId from) {
 bool Worker::walk_to_open() {
     std::vector<Edge> path;
     {
-        Lock lock(explorer_.mutex_);
+        ReadLock lock(explorer_.mutex_);
         if (explorer_.capped_) return false;
         path = path_to_open(at_);
     }

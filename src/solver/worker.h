@@ -23,7 +23,8 @@ class Worker {
     const ExploreStats& stats() const { return stats_; }
 
   private:
-    using Lock = std::unique_lock<std::mutex>;
+    using Lock = std::unique_lock<std::shared_mutex>;
+    using ReadLock = std::shared_lock<std::shared_mutex>;
 
     bool try_next_action();
     bool walk_to_open();
