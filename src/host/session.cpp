@@ -63,6 +63,7 @@ Session::Session(SessionOptions options, Backends backends)
       assets_(options_.assets),
       scenes_(registry_, assets_) {
     register_game_components(registry_);
+    if (options_.keep_scene_files) scenes_.keep_files();
     if (options_.extra_components) options_.extra_components(registry_);
 }
 

@@ -28,6 +28,9 @@ struct SessionOptions {
     // Shows the game's own house adverts (ads/house-ads.json) in place of the
     // adverts backend passed in, as the desktop game does.
     bool house_ads = false;
+    // Scene files read once and kept, for a process that restarts the game
+    // many times over files that do not change while it runs.
+    bool keep_scene_files = false;
 };
 
 struct Backends {

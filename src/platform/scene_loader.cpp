@@ -23,6 +23,36 @@ fs::path canonical_or_normal(const fs::path& path) {
     return ec ? fs::absolute(path, ec).lexically_normal() : canonical;
 }
 
+}  // namespace
+
+fs::path scene_loading::SceneFiles::canonical(const fs::path& path) const {
+    if (!memo_) return canonical_or_normal(path);
+    auto [it, made] = memo_->canonical.try_emplace(path);
+    if (made) it->second = canonical_or_normal(path);
+    return it->second;
+}
+
+bool scene_loading::SceneFiles::is_file(const fs::path& path) const {
+    if (memo_ && memo_->files.contains(path)) return true;
+    std::error_code ec;
+    bool file = fs::is_regular_file(path, ec);
+    if (memo_ && file) memo_->files.insert(path);
+    return file;
+}
+
+std::optional<scene_loading::Json> scene_loading::SceneFiles::read(const fs::path& file,
+                                                                   const std::string& shown,
+                                                                   Problems& problems) const {
+    if (memo_)
+        if (auto it = memo_->documents.find(file); it != memo_->documents.end()) return it->second;
+    // A file that cannot be read is asked again next time, to report it again.
+    std::optional<Json> doc = read_json_file(file, shown, problems);
+    if (memo_ && doc) memo_->documents.emplace(file, *doc);
+    return doc;
+}
+
+namespace {
+
 int depth_of(const SceneObject* object) {
     int depth = 0;
     for (; object != nullptr; object = object->parent())
@@ -35,8 +65,8 @@ int depth_of(const SceneObject* object) {
 class FileTree {
   public:
     FileTree(LoadState& state, const fs::path& top, const std::string& shown)
-        : state_(state), root_(canonical_or_normal(state.assets.root())) {
-        chain_.push_back({canonical_or_normal(top), shown});
+        : state_(state), root_(state.files.canonical(state.assets.root())) {
+        chain_.push_back({state.files.canonical(top), shown});
         read_.emplace(chain_.back().canonical, shown);
     }
 
@@ -79,9 +109,9 @@ class FileTree {
         }
         fs::path target = (from.parent_path() / relative).lexically_normal();
         if (auto refused = refusal(target)) return report(state_, where, *refused);
-        std::optional<Json> doc = read_json_file(target, target.string(), state_.problems);
+        std::optional<Json> doc = state_.files.read(target, target.string(), state_.problems);
         if (!doc) return;
-        Link link{canonical_or_normal(target), target.string()};
+        Link link{state_.files.canonical(target), target.string()};
         read_.emplace(link.canonical, link.shown);
         chain_.push_back(link);
         read_included(*doc, Where{link.shown, ""}, target);
@@ -90,7 +120,7 @@ class FileTree {
 
     // Why `target` may not be read as an include, if it may not.
     std::optional<std::string> refusal(const fs::path& target) const {
-        fs::path canonical = canonical_or_normal(target);
+        fs::path canonical = state_.files.canonical(target);
         fs::path inside = canonical.lexically_relative(root_);
         if (inside.empty() || *inside.begin() == "..")
             return "include \"" + target.string() + "\" leads outside the assets folder " +
@@ -106,8 +136,7 @@ class FileTree {
             return seen->second + " is already part of the scene; a file may be included only once";
         if (read_.size() >= kMaxFiles)
             return "a scene may be made of at most " + std::to_string(kMaxFiles) + " files";
-        std::error_code ec;
-        if (!fs::is_regular_file(target, ec))
+        if (!state_.files.is_file(target))
             return "included file \"" + target.string() + "\" does not exist";
         return std::nullopt;
     }
@@ -176,10 +205,12 @@ void read_canvas(const Json& doc, const Where& where, Scene& scene, Problems& pr
 
 Expected<std::unique_ptr<Scene>> build_scene(const fs::path& file,
                                              const ComponentRegistry& registry,
-                                             AssetLibrary& assets, Runtime& runtime) {
+                                             AssetLibrary& assets, Runtime& runtime,
+                                             FileMemo* memo) {
     Problems problems;
     std::string shown = file.string();
-    std::optional<Json> doc = read_json_file(file, shown, problems);
+    SceneFiles files(memo);
+    std::optional<Json> doc = files.read(file, shown, problems);
     if (!doc) return Error{problems.joined()};
     Where top{shown, ""};
     if (!doc->is_object())
@@ -189,7 +220,7 @@ Expected<std::unique_ptr<Scene>> build_scene(const fs::path& file,
     read_canvas(*doc, top, *scene, problems);
     if (!doc->contains("objects"))
         problems.add(top, "a scene file needs \"objects\": an array of objects");
-    LoadState state{registry, assets, runtime, *scene, std::move(problems), {}, {}, {}, {}};
+    LoadState state{files, registry, assets, runtime, *scene, std::move(problems), {}, {}, {}, {}};
     FileTree(state, file, shown).read_body(*doc, top, file, nullptr);
     resolve_references(state);
     resolve_bindings(state);
@@ -211,12 +242,21 @@ Expected<std::unique_ptr<Scene>> SceneLibrary::load(std::string_view name, Runti
     return load_file(assets_.root() / "scenes" / (std::string(name) + ".json"), runtime);
 }
 
+SceneLibrary::SceneLibrary(const ComponentRegistry& registry, AssetLibrary& assets)
+    : registry_(registry), assets_(assets) {}
+
+SceneLibrary::~SceneLibrary() = default;
+
+void SceneLibrary::keep_files() {
+    if (!memo_) memo_ = std::make_unique<scene_loading::FileMemo>();
+}
+
 Expected<std::unique_ptr<Scene>> SceneLibrary::load_file(const std::filesystem::path& file,
                                                          Runtime& runtime) const {
     // The readers never index a value they have not checked; this catches what
     // is left: running out of memory or an unexpected library exception.
     try {
-        return build_scene(file, registry_, assets_, runtime);
+        return build_scene(file, registry_, assets_, runtime, memo_.get());
     } catch (const std::exception& e) {
         return Error{file.string() + ": cannot be loaded: " + e.what()};
     }

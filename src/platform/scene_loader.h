@@ -19,10 +19,21 @@
 
 namespace yashiki {
 
+namespace scene_loading {
+struct FileMemo;
+}
+
 class SceneLibrary {
   public:
-    SceneLibrary(const ComponentRegistry& registry, AssetLibrary& assets)
-        : registry_(registry), assets_(assets) {}
+    SceneLibrary(const ComponentRegistry& registry, AssetLibrary& assets);
+    ~SceneLibrary();
+    SceneLibrary(const SceneLibrary&) = delete;
+    SceneLibrary& operator=(const SceneLibrary&) = delete;
+
+    // Keeps what each load learnt of the files (their parsed text, where
+    // they lead) for the next: for a process that restarts one game many
+    // times over files that do not change while it runs.
+    void keep_files();
 
     // The scene of this name, from scenes/<name>.json under the assets folder.
     Expected<std::unique_ptr<Scene>> load(std::string_view name, Runtime& runtime) const;
@@ -35,6 +46,7 @@ class SceneLibrary {
   private:
     const ComponentRegistry& registry_;
     AssetLibrary& assets_;
+    std::unique_ptr<scene_loading::FileMemo> memo_;
 };
 
 }  // namespace yashiki

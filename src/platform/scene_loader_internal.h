@@ -102,7 +102,29 @@ struct PendingBinding {
     HandlerSpec reference;
 };
 
+// What loads have learnt of the files, when a library keeps it.
+struct FileMemo {
+    std::map<std::filesystem::path, Json> documents;
+    std::map<std::filesystem::path, std::filesystem::path> canonical;
+    std::set<std::filesystem::path> files;
+};
+
+// The file system as the loader asks it, through the memo when there is one.
+class SceneFiles {
+  public:
+    explicit SceneFiles(FileMemo* memo) : memo_(memo) {}
+    std::filesystem::path canonical(const std::filesystem::path& path) const;
+    bool is_file(const std::filesystem::path& path) const;
+    // The parsed document, or nullopt once the reason is in `problems`.
+    std::optional<Json> read(const std::filesystem::path& file, const std::string& shown,
+                             Problems& problems) const;
+
+  private:
+    FileMemo* memo_;
+};
+
 struct LoadState {
+    SceneFiles files;
     const ComponentRegistry& registry;
     AssetLibrary& assets;
     Runtime& runtime;

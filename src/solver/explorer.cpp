@@ -67,6 +67,9 @@ void Explorer::progress() const {
 bool Explorer::has_job() {
     while (!open_.empty() && graph_[open_.front()].untried.empty())
         open_.pop_front();
+    // A progress continued from already, on the way to work deep in the game.
+    while (continued_ < graph_.classes().size() && graph_.classes()[continued_].root != kNoNode)
+        ++continued_;
     return !open_.empty() || continued_ < graph_.classes().size();
 }
 

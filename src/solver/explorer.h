@@ -31,7 +31,7 @@ struct ExploreOptions {
     std::size_t max_states = 4'000'000;
     unsigned workers = 1;
     // How many known states a walk to the nearest open state may look through.
-    std::size_t walk_budget = 2048;
+    std::size_t walk_budget = 16384;
 };
 
 struct ExploreStats {

@@ -116,6 +116,7 @@ std::optional<std::string> LiveGame::reopen_with(const StoreValues& values) {
     if (!session_) {
         SessionOptions options;
         options.assets = assets_;
+        options.keep_scene_files = true;
         session_ = std::make_unique<Session>(options, Backends{sound_, browser_, ads_, nullptr});
         if (auto error = session_->start()) return error;
     }

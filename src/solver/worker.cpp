@@ -47,7 +47,7 @@ void Worker::run() {
 }
 
 bool Worker::do_job(const Explorer::Job& job) {
-    auto error = job.kind == Explorer::Job::Kind::Replay ? replay_to(job.node)
+    auto error = job.kind == Explorer::Job::Kind::Replay ? go_to_open(job.node)
                                                          : continue_class(job.store_class);
     if (!error) return true;
     Lock lock(explorer_.mutex_);
@@ -275,6 +275,27 @@ std::optional<std::string> Worker::rebuild_root(NodeId root) {
     return live_.continue_from(values);
 }
 
+// To work far from where the worker stands: by a continue from the stored
+// progress of an open state deep in the game, when that opens near work (it
+// is explored after restarts in any case), else by replaying the way in.
+std::optional<std::string> Worker::go_to_open(NodeId target) {
+    std::uint32_t store_class = 0;
+    bool shallow = false;
+    {
+        ReadLock lock(explorer_.mutex_);
+        shallow = graph_[target].depth < kContinueDepth;
+        store_class = graph_[target].store_class;
+    }
+    if (shallow) return replay_to(target);
+    if (auto error = continue_class(store_class)) return error;
+    bool near_work = false;
+    if (at_ != kNoNode) {
+        ReadLock lock(explorer_.mutex_);
+        near_work = !graph_[at_].untried.empty() || !path_to_open(at_).empty();
+    }
+    return near_work ? std::nullopt : replay_to(target);
+}
+
 std::optional<std::string> Worker::replay_to(NodeId target) {
     std::vector<Edge> path;
     NodeId root = target;
@@ -313,7 +334,9 @@ std::optional<std::string> Worker::continue_class(std::size_t store_class) {
     at_ = arrive();
     Lock lock(explorer_.mutex_);
     graph_[at_].restart_root = true;
-    graph_.classes()[store_class].root = at_;
+    // Another worker may have continued from the same progress meanwhile.
+    NodeId& root = graph_.classes()[store_class].root;
+    if (root == kNoNode) root = at_;
     if (lost_) at_ = kNoNode;
     lost_ = false;
     return std::nullopt;

@@ -25,11 +25,14 @@ class Worker {
   private:
     using Lock = std::unique_lock<std::shared_mutex>;
     using ReadLock = std::shared_lock<std::shared_mutex>;
+    // From how deep in the game a continue is the shorter way to an open state.
+    static constexpr std::uint32_t kContinueDepth = 24;
 
     bool try_next_action();
     bool walk_to_open();
     std::vector<Edge> path_to_open(NodeId from);
     bool walk(const Edge& edge);
+    std::optional<std::string> go_to_open(NodeId target);
     std::optional<std::string> replay_to(NodeId target);
     std::optional<std::string> rebuild_root(NodeId root);
     std::optional<std::string> continue_class(std::size_t store_class);

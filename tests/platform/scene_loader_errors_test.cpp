@@ -390,5 +390,31 @@ TEST(SceneLoaderReport, ListsSeveralProblemsInFileOrder) {
     EXPECT_LT(duplicate, handler);
 }
 
+// A library that keeps its files reads each once: a later change on disk is
+// not seen, while a file that failed is read, and reported, again.
+TEST(SceneLoaderKeptFiles, KeptFilesAreReadOnceAndFailuresAgain) {
+    ScratchAssets scratch;
+    scratch.write("scenes/Kept.json",
+                  R"({"scene": "Kept", "objects": [{"name": "A"}], "include": ["more.json"]})");
+    scratch.write("scenes/more.json", R"({"objects": [{"name": "B"}]})");
+    scratch.write("scenes/Broken.json", R"({"scene": "Broken", "objects": [)");
+    LoaderHarness kept{scratch.root()};
+    kept.library.keep_files();
+    LoaderHarness fresh{scratch.root()};
+    ASSERT_TRUE(kept.load("Kept").ok());
+    scratch.write("scenes/more.json", R"({"objects": [{"name": "C"}]})");
+    auto again = kept.load("Kept");
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_NE((*again)->find("B"), nullptr);
+    auto reread = fresh.load("Kept");
+    ASSERT_TRUE(reread.ok()) << reread.error();
+    EXPECT_NE((*reread)->find("C"), nullptr);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto broken = kept.load("Broken");
+        ASSERT_FALSE(broken.ok());
+        EXPECT_NE(broken.error().find("Broken.json"), std::string::npos) << broken.error();
+    }
+}
+
 }  // namespace
 }  // namespace yashiki::testing
