@@ -40,12 +40,16 @@ Reversed reverse(const Graph& graph) {
 }
 
 // Taps from each state to the nearest end screen; kUnreached for a dead end.
-std::vector<std::uint32_t> taps_to_end(const Graph& graph) {
+// With `open_may_end`, a state whose actions were not all tried counts as an
+// end: what lies beyond it is unknown, so only a state that cannot reach
+// either is surely a dead end. A complete exploration has no such state.
+std::vector<std::uint32_t> taps_to_end(const Graph& graph, bool open_may_end) {
     Reversed r = reverse(graph);
     std::vector<std::uint32_t> taps(graph.size(), kUnreached);
     Queue queue;
     for (NodeId v = 0; v < graph.size(); ++v)
-        if (graph[v].goal) queue.push({taps[v] = 0, v});
+        if (graph[v].goal || (open_may_end && !graph[v].untried.empty()))
+            queue.push({taps[v] = 0, v});
     while (!queue.empty()) {
         Visit at = queue.top();
         queue.pop();
@@ -130,10 +134,11 @@ void find_worst_restart(const Graph& graph, const Forward& all,
 Proof prove(const Graph& graph) {
     Proof proof;
     if (graph.size() == 0) return proof;
-    std::vector<std::uint32_t> to_end = taps_to_end(graph);
+    std::vector<std::uint32_t> to_end = taps_to_end(graph, false);
+    std::vector<std::uint32_t> may_end = taps_to_end(graph, true);
     Forward plain = from_start(graph, false);
     Forward all = from_start(graph, true);
-    auto dead = [&](NodeId v) { return to_end[v] == kUnreached; };
+    auto dead = [&](NodeId v) { return may_end[v] == kUnreached; };
     for (NodeId v = 0; v < graph.size(); ++v) {
         bool start = plain.taps[v] != kUnreached;
         if (all.taps[v] == kUnreached) continue;
@@ -141,6 +146,7 @@ Proof prove(const Graph& graph) {
         proof.from_start += start;
         proof.end_states += graph[v].goal;
         proof.stuck += graph[v].stuck;
+        proof.open += !graph[v].untried.empty();
         if (dead(v)) ++(start ? proof.dead_ends_from_start : proof.dead_ends_after_restart);
     }
     proof.escape = nearest(plain, [&](NodeId v) { return graph[v].goal; });

@@ -6,6 +6,8 @@
 // it costs no tap. Dead ends are counted over every state reached from a new
 // game with or without restarts, but whether the end can still be reached
 // from a state is asked without restarts: quitting must never be the way out.
+// In a search cut short, a state with actions left untried may still lead to
+// the end: a dead end is then one that can reach neither.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,7 @@ struct Proof {
     std::size_t progresses = 0;     // distinct stored progresses among all of them
     std::size_t end_states = 0;
     std::size_t stuck = 0;  // states that never settled or left the game scene
+    std::size_t open = 0;   // states with actions left untried: a search cut short
     std::size_t dead_ends_from_start = 0;
     std::size_t dead_ends_after_restart = 0;
     std::optional<Route> escape;                    // the shortest, from a new game

@@ -21,14 +21,16 @@ namespace {
 using namespace yashiki;
 
 constexpr std::string_view kUsage =
-    "usage: yashiki-solve [--assets DIR] [--max-states N] [--workers N]\n"
+    "usage: yashiki-solve [--assets DIR] [--max-states N [--bounded]] [--workers N]\n"
     "                     [--dead-end-script FILE] [--escape-script FILE]\n"
     "Explores every state of the game scene from a new game and after every restart,\n"
-    "and exits 0 when the end screen can be reached from all of them.\n";
+    "and exits 0 when the end screen can be reached from all of them. With --bounded,\n"
+    "a search cut short by --max-states exits 0 when it met no dead end.\n";
 
 struct Options {
     solver::ExploreOptions explore;
     solver::ReportFiles files;
+    bool bounded = false;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -38,6 +40,10 @@ std::optional<Options> parse(int argc, char** argv) {
     options.files.dead_end_script = "yashiki-dead-end.script";
     for (int i = 1; i < argc; ++i) {
         std::string_view flag = argv[i];
+        if (flag == "--bounded") {
+            options.bounded = true;
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
         std::string value = argv[++i];
         if (flag == "--assets")
@@ -75,5 +81,6 @@ int main(int argc, char** argv) {
     solver::Proof proof = solver::prove(explorer.graph());
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return solver::report(explorer, proof, options->files, seconds, std::cout) ? 0 : 1;
+    solver::Verdict verdict = solver::report(explorer, proof, options->files, seconds, std::cout);
+    return verdict.proven || (options->bounded && verdict.clean) ? 0 : 1;
 }

@@ -10,7 +10,8 @@ namespace yashiki::solver {
 namespace {
 
 std::string count(std::size_t n, const std::string& what) {
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+    if (n == 1) return "1 " + what;
+    return std::to_string(n) + " " + what + (what.ends_with('s') ? "es" : "s");
 }
 
 bool write_file(const std::filesystem::path& path, const std::string& text, std::ostream& out) {
@@ -50,17 +51,19 @@ void print_left_out(const Explorer& explorer, std::ostream& out) {
         << "  its presses worked out from board_tables.h\n";
 }
 
-bool print_exploration(const Explorer& explorer, const Proof& proof, double seconds,
+// Whether the checks held; `complete` says whether nothing was left unexplored.
+bool print_exploration(const Explorer& explorer, const Proof& proof, double seconds, bool& complete,
                        std::ostream& out) {
     const ExploreStats& stats = explorer.stats();
     out << "explored in " << static_cast<long>(seconds) << " s: " << stats.actions << " actions, "
         << stats.taps << " taps, " << stats.frames << " frames, "
         << count(stats.replays, "new game or continue") << ", " << count(stats.walks, "walk")
         << "\n";
-    bool complete = !explorer.capped() && stats.unreached.empty() && stats.drifts.empty();
+    complete = !explorer.capped() && stats.unreached.empty();
     if (explorer.capped())
         out << "INCOMPLETE: the state cap stopped the exploration at " << explorer.graph().size()
-            << " states\n";
+            << " states; " << count(proof.open, "state")
+            << " with actions left untried are taken as able to reach the end\n";
     if (!stats.unreached.empty())
         out << "INCOMPLETE: " << count(stats.unreached.size(), "state")
             << " could not be reached again to try the rest of their actions\n";
@@ -68,22 +71,24 @@ bool print_exploration(const Explorer& explorer, const Proof& proof, double seco
         out << "UNSOUND: " << count(stats.drifts.size(), "step")
             << " led elsewhere than the same step from the same state before\n";
     if (proof.stuck > 0) out << count(proof.stuck, "state") << " never settled\n";
-    return complete && stats.round_trip_changes.empty() && stats.toy_changes.empty();
+    return stats.drifts.empty() && stats.round_trip_changes.empty() && stats.toy_changes.empty();
 }
 
+// Whether no dead end was found; `escaped` says whether the end screen was reached.
 bool print_start(const Explorer& explorer, const Proof& proof, const ReportFiles& files,
-                 std::ostream& out) {
+                 bool& escaped, std::ostream& out) {
     out << "states reached from a new game: " << proof.from_start << " ("
         << explorer.graph().edge_count() << " actions between all states)\n";
-    if (!proof.escape) {
-        out << "the end screen: NOT reachable from a new game\n";
-        return false;
+    escaped = proof.escape.has_value();
+    if (!escaped) {
+        out << "the end screen: NOT reached from a new game\n";
+    } else {
+        out << "the end screen: reachable; the shortest escape from a new game takes "
+            << count(proof.escape->taps, "tap") << "\n";
+        if (!files.escape_script.empty())
+            write_route(explorer, *proof.escape, files, files.escape_script,
+                        "The shortest escape from a new game.", false, out);
     }
-    out << "the end screen: reachable; the shortest escape from a new game takes "
-        << count(proof.escape->taps, "tap") << "\n";
-    if (!files.escape_script.empty())
-        write_route(explorer, *proof.escape, files, files.escape_script,
-                    "The shortest escape from a new game.", false, out);
     if (!proof.first_dead_end) {
         out << "dead ends from a new game: none\n";
         return true;
@@ -118,19 +123,26 @@ bool print_restarts(const Explorer& explorer, const Proof& proof, const ReportFi
 
 }  // namespace
 
-bool report(const Explorer& explorer, const Proof& proof, const ReportFiles& files, double seconds,
-            std::ostream& out) {
+Verdict report(const Explorer& explorer, const Proof& proof, const ReportFiles& files,
+               double seconds, std::ostream& out) {
     out << "yashiki-solve: every state of the house from a new game, through the game's own\n"
         << "hit test and handlers\n";
     print_left_out(explorer, out);
-    bool explored = print_exploration(explorer, proof, seconds, out);
-    bool start = print_start(explorer, proof, files, out);
+    bool complete = false, escaped = false;
+    bool checks = print_exploration(explorer, proof, seconds, complete, out);
+    bool start = print_start(explorer, proof, files, escaped, out);
     bool restarts = print_restarts(explorer, proof, files, out);
-    bool proven = explored && start && restarts;
-    out << (proven ? "PROVEN: the house can always be escaped\n"
-                   : "NOT PROVEN: the house cannot always be escaped, or the search was cut "
-                     "short\n");
-    return proven;
+    Verdict verdict;
+    verdict.clean = checks && start && restarts;
+    verdict.proven = verdict.clean && complete && escaped;
+    if (verdict.proven)
+        out << "PROVEN: the house can always be escaped\n";
+    else if (verdict.clean)
+        out << "NO DEAD END FOUND in the states explored, but the search was cut short: not a "
+               "proof\n";
+    else
+        out << "NOT PROVEN: a dead end, or a check that failed, is shown above\n";
+    return verdict;
 }
 
 }  // namespace yashiki::solver

@@ -16,9 +16,15 @@ struct ReportFiles {
     std::filesystem::path escape_script;  // empty: not written
 };
 
-// Prints the figures and writes the scripts; true when the proof holds: the
-// end screen reachable, no dead end, no check failed, nothing left unexplored.
-bool report(const Explorer& explorer, const Proof& proof, const ReportFiles& files, double seconds,
-            std::ostream& out);
+struct Verdict {
+    // The end screen reachable, no dead end, no check failed, nothing left unexplored.
+    bool proven = false;
+    // No dead end and no failed check among the states a search cut short explored.
+    bool clean = false;
+};
+
+// Prints the figures and writes the scripts.
+Verdict report(const Explorer& explorer, const Proof& proof, const ReportFiles& files,
+               double seconds, std::ostream& out);
 
 }  // namespace yashiki::solver

@@ -79,5 +79,23 @@ TEST_F(AnalysisTest, ADeadEndBehindARestartIsFoundWithTheRestart) {
     EXPECT_EQ(proof.worst_restart_taps, 9u);
 }
 
+// A search cut short: what lies beyond a state with untried actions is
+// unknown, so only a region closed without an end counts as a dead end.
+TEST_F(AnalysisTest, ACutSearchCountsOnlyClosedRegionsAsDeadEnds) {
+    NodeId start = node(1), frontier = node(2), room = node(3), loop = node(4);
+    edge(start, frontier);
+    edge(start, room);
+    edge(room, loop);
+    edge(loop, room);
+    graph_[frontier].untried = {0};
+    progress(0, start);
+    Proof proof = prove(graph_);
+    EXPECT_FALSE(proof.escape);
+    EXPECT_EQ(proof.open, 1u);
+    EXPECT_EQ(proof.dead_ends_from_start, 2u);
+    ASSERT_TRUE(proof.first_dead_end);
+    EXPECT_EQ(proof.first_dead_end->end, room);
+}
+
 }  // namespace
 }  // namespace yashiki::solver
