@@ -59,8 +59,11 @@ void Explorer::progress() const {
     std::size_t open = 0;
     for (NodeId id : open_)
         open += !graph_[id].untried.empty();
+    std::size_t continued = 0;
+    for (const StoreClass& c : graph_.classes())
+        continued += c.root != kNoNode;
     std::cerr << "yashiki-solve: " << graph_.size() << " states, " << graph_.classes().size()
-              << " stored progresses (" << continued_ << " continued), " << open
+              << " stored progresses (" << continued << " continued from), " << open
               << " states with untried actions\n";
 }
 
