@@ -98,7 +98,9 @@ std::optional<std::string> LiveGame::press_title(std::string_view handler) {
     title_wait_ = settle();
     auto control = HitTest(game()).find(kTitle, handler);
     if (!control) return "the title shows no reachable control for " + std::string(handler);
-    opening_ = {control->point, control->control, tap(control->point)};
+    // The title's objects go with it: only the handler pressed is kept.
+    opening_ = {control->point, nullptr, tap(control->point)};
+    opening_handler_ = handler;
     if (!in_game_scene())
         return "the title's " + std::string(handler) + " did not lead into " +
                std::string(kGameScene) + ": after " + std::to_string(opening_.step.frames) +

@@ -74,6 +74,8 @@ class LiveGame {
     // tap with the frames from there into the settled game scene.
     const Step& title_wait() const { return title_wait_; }
     const TapRecord& opening() const { return opening_; }
+    // TitleManager's handler that the opening tap pressed.
+    std::string_view opening_handler() const { return opening_handler_; }
 
   private:
     std::optional<std::string> reopen_with(const StoreValues& values);
@@ -94,6 +96,7 @@ class LiveGame {
     bool settled_ = true;
     Step title_wait_;
     TapRecord opening_;
+    std::string_view opening_handler_;
 };
 
 // Whether a pending delayed call is part of the game's endless background

@@ -55,7 +55,8 @@ class ScriptWriter {
 
 void write_opening(ScriptWriter& out, LiveGame& live, std::string_view what) {
     out.frames(live.title_wait().frames);
-    out.tap(live.opening());
+    out.line("press TitleManager." + std::string(live.opening_handler()));
+    out.frames(live.opening().step.frames - 1);
     out.comment(std::string(what) + ": " + describe_state(live.game()));
 }
 
