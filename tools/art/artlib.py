@@ -7,10 +7,17 @@ views themselves in views.py.
 """
 
 import math
+import os
 import random
 import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
 
 W, H = 700, 600
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+PICS = os.path.join(ROOT, 'assets', 'pictures')
 
 # The palette of docs/art-direction.md, plus the few tints used for shading.
 C = {
@@ -337,3 +344,40 @@ def document(name, title, body, extra_defs=''):
 def persp_x(vx, vy, x, y_from, y_to):
     """Where a line from the vanishing point through (x, y_from) meets the height y_to."""
     return vx + (x - vx) * (y_to - vy) / (y_from - vy)
+
+
+# What every generator does with what it drew: check it, write it, and on request preview it.
+
+def png_option(args):
+    """Takes `--png DIR` out of the arguments; returns the folder to preview into, or None."""
+    if '--png' not in args:
+        return None
+    i = args.index('--png')
+    if i + 1 >= len(args):
+        sys.exit('--png needs a folder')
+    png_dir = args[i + 1]
+    del args[i:i + 2]
+    return png_dir
+
+
+def write_svg(path, svg):
+    """Writes one picture, after checking that its markup parses; returns the path."""
+    try:
+        ET.fromstring(svg.encode('utf-8'))
+    except ET.ParseError as e:
+        sys.exit(f'{os.path.relpath(path, ROOT)}: the markup does not parse: {e}')
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', encoding='utf-8') as fh:
+        fh.write(svg)
+    return path
+
+
+def render_pngs(files, png_dir, zoom=1, under=None):
+    """Renders the pictures as PNGs into png_dir, named as under `under` (default: flat)."""
+    if not png_dir:
+        return
+    for full in files:
+        name = os.path.relpath(full, under) if under else os.path.basename(full)
+        out = os.path.join(png_dir, name[:-4] + '.png')
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        subprocess.run(['rsvg-convert', '-z', str(zoom), full, '-o', out], check=True)

@@ -12,19 +12,19 @@ document wrapper as the house's (artlib.document), so both look and read alike.
 """
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import artlib
 from artlib import document
 import views_bath  # noqa: F401  (registers the bath's views)
 import views_attic  # noqa: F401  (registers the attic)
 import effects_bath
 from registry import VIEWS
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-PICS = os.path.join(ROOT, 'assets', 'pictures')
+ROOT = artlib.ROOT
+PICS = artlib.PICS
 
 # The soft dark corners every view ends with (the house's vignette gradient; the layer gets its
 # own id so that it does not share one with the gradient).
@@ -37,20 +37,12 @@ BATH_VIEWS = ['ONSEN', 'ONSENUP', 'MAKIMONO', 'YUKUTI', 'KARUTAPASS', 'KARUTAPAS
 
 
 def write(rel, svg, written):
-    full = os.path.join(PICS, rel)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w', encoding='utf-8') as fh:
-        fh.write(svg)
-    written.append(full)
+    written.append(artlib.write_svg(os.path.join(PICS, rel), svg))
 
 
 def main(argv):
     args = argv[1:]
-    png_dir = None
-    if '--png' in args:
-        i = args.index('--png')
-        png_dir = args[i + 1]
-        del args[i:i + 2]
+    png_dir = artlib.png_option(args)
     only_effects = '--effects' in args
     args = [a for a in args if a != '--effects']
     written = []
@@ -67,11 +59,7 @@ def main(argv):
             body, extra = fn()
             write(rel, effects_bath.overlay_document(rel, title, body, extra), written)
     print(f'{len(written)} picture(s) written')
-    if png_dir:
-        os.makedirs(png_dir, exist_ok=True)
-        for full in written:
-            out = os.path.join(png_dir, os.path.basename(full)[:-4] + '.png')
-            subprocess.run(['rsvg-convert', '-w', '700', '-h', '600', full, '-o', out], check=True)
+    artlib.render_pngs(written, png_dir)
 
 
 if __name__ == '__main__':

@@ -15,11 +15,11 @@ sits on the view without a seam. Faces that answer a clue use the clue's own sig
 
 import math
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import artlib
 from artlib import (C, LW_OBJ, LW_DET, f, rect, poly, path, line, circle, ellipse, g, rim, shade,
                     shade_rect, grain, hatch)
 import parts as P
@@ -27,7 +27,7 @@ import bath_parts as B
 import ui_kit as K
 import views_hall as VH
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+ROOT = artlib.ROOT
 OUT = os.path.join(ROOT, 'assets', 'pictures', 'boards')
 
 RIM = '#f3dcae'
@@ -810,35 +810,16 @@ def render(name):
 
 
 def main(argv):
-    import xml.etree.ElementTree as ET
     args = argv[1:]
-    png_dir = None
-    if '--png' in args:
-        i = args.index('--png')
-        png_dir = args[i + 1]
-        del args[i:i + 2]
+    png_dir = artlib.png_option(args)
     names = args or sorted(PIECES)
-    os.makedirs(OUT, exist_ok=True)
     written = []
     for name in names:
         if name not in PIECES:
             sys.exit(f'unknown piece {name}')
-        svg = render(name)
-        try:
-            ET.fromstring(svg.encode('utf-8'))
-        except ET.ParseError as e:
-            sys.exit(f'{name}: the markup does not parse: {e}')
-        full = os.path.join(OUT, f'{name}.svg')
-        with open(full, 'w', encoding='utf-8') as fh:
-            fh.write(svg)
-        written.append(full)
+        written.append(artlib.write_svg(os.path.join(OUT, f'{name}.svg'), render(name)))
     print(f'{len(written)} piece(s) written to {os.path.relpath(OUT, ROOT)}')
-    if png_dir:
-        os.makedirs(png_dir, exist_ok=True)
-        for full in written:
-            w, h = PIECES[os.path.basename(full)[:-4]][:2]
-            out = os.path.join(png_dir, os.path.basename(full)[:-4] + '.png')
-            subprocess.run(['rsvg-convert', '-w', str(w * 2), '-h', str(h * 2), full, '-o', out], check=True)
+    artlib.render_pngs(written, png_dir, zoom=2)
 
 
 if __name__ == '__main__':

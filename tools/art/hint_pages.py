@@ -15,7 +15,6 @@ roller (y 895 to 985); the pages leave that band to them.
 
 import os
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -24,7 +23,7 @@ import artlib
 from artlib import C, f, rect, circle, ellipse, line, path
 import ui_kit as K
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+ROOT = artlib.ROOT
 OUT = os.path.join(ROOT, 'assets', 'pictures', 'hints')
 SOURCE = os.path.join(ROOT, 'docs', 'walkthrough.md')
 
@@ -182,30 +181,15 @@ def page_svg(index, count, body, size, lt=None):
 
 def main(argv):
     args = argv[1:]
-    png_dir = None
-    if '--png' in args:
-        i = args.index('--png')
-        png_dir = args[i + 1]
-        del args[i:i + 2]
+    png_dir = artlib.png_option(args)
     pages = read_pages()
     size = pick_size(pages)
-    os.makedirs(OUT, exist_ok=True)
-    written = []
-    for i, body in enumerate(pages):
-        p = os.path.join(OUT, f'page-{i:02d}.svg')
-        with open(p, 'w', encoding='utf-8') as fh:
-            fh.write(page_svg(i, len(pages), body, size))
-        written.append(p)
-    p = os.path.join(OUT, 'blank.svg')
-    lt = K.Lettering()
-    with open(p, 'w', encoding='utf-8') as fh:
-        fh.write(K.document(W, H, scroll_backdrop(), 'An empty hint scroll', lt, name='hint-page-blank'))
-    written.append(p)
+    written = [artlib.write_svg(os.path.join(OUT, f'page-{i:02d}.svg'), page_svg(i, len(pages), body, size))
+               for i, body in enumerate(pages)]
+    blank = K.document(W, H, scroll_backdrop(), 'An empty hint scroll', K.Lettering(), name='hint-page-blank')
+    written.append(artlib.write_svg(os.path.join(OUT, 'blank.svg'), blank))
     print(f'{len(pages)} hint pages at {size} px type -> {os.path.relpath(OUT, ROOT)}')
-    if png_dir:
-        os.makedirs(png_dir, exist_ok=True)
-        for p in written:
-            subprocess.run(['rsvg-convert', p, '-o', os.path.join(png_dir, os.path.basename(p)[:-4] + '.png')], check=True)
+    artlib.render_pngs(written, png_dir)
 
 
 if __name__ == '__main__':

@@ -26,9 +26,7 @@ import json
 import math
 import os
 import re
-import subprocess
 import sys
-import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -36,8 +34,8 @@ import artlib
 from artlib import C, LW_OBJ, LW_DET, f, rect, poly, path, line, circle, ellipse, g, rim, shade
 import parts as P
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-PICS = os.path.join(ROOT, 'assets', 'pictures')
+ROOT = artlib.ROOT
+PICS = artlib.PICS
 SCENE = os.path.join(ROOT, 'assets', 'scenes', 'GameScene')
 
 # The lanterns of "TYOTIN1"/"TYOTIN2" are one drawing hung three times, at this scale and cord
@@ -453,27 +451,11 @@ def pictures():
 
 def main(argv):
     args = argv[1:]
-    png_dir = None
-    if '--png' in args:
-        png_dir = args[args.index('--png') + 1]
-    written = []
-    for rel, title, r, body in pictures():
-        svg = document(rel, title, r, body)
-        try:
-            ET.fromstring(svg.encode('utf-8'))
-        except ET.ParseError as e:
-            sys.exit(f'{rel}: the markup does not parse: {e}')
-        full = os.path.join(PICS, rel)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, 'w', encoding='utf-8') as fh:
-            fh.write(svg)
-        written.append(full)
+    png_dir = artlib.png_option(args)
+    written = [artlib.write_svg(os.path.join(PICS, rel), document(rel, title, r, body))
+               for rel, title, r, body in pictures()]
     print(f'{len(written)} picture(s) written to {os.path.relpath(PICS, ROOT)}')
-    if png_dir:
-        os.makedirs(png_dir, exist_ok=True)
-        for full in written:
-            out = os.path.join(png_dir, os.path.basename(full)[:-4] + '.png')
-            subprocess.run(['rsvg-convert', '-z', '2', full, '-o', out], check=True)
+    artlib.render_pngs(written, png_dir, zoom=2)
 
 
 if __name__ == '__main__':

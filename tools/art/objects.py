@@ -21,7 +21,6 @@ import json
 import math
 import os
 import re
-import subprocess
 import sys
 import xml.etree.ElementTree as ET
 from xml.sax.saxutils import quoteattr
@@ -35,8 +34,8 @@ import items as I
 import ui_kit as K
 import views_hall
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-PICS = os.path.join(ROOT, 'assets', 'pictures')
+ROOT = artlib.ROOT
+PICS = artlib.PICS
 VIEWS = os.path.join(PICS, 'views')
 INVENTORY = os.path.join(ROOT, 'assets', 'scenes', 'GameScene', 'inventory')
 
@@ -672,33 +671,16 @@ def check_scene():
 
 def main(argv):
     args = argv[1:]
-    png_dir = None
-    if '--png' in args:
-        i = args.index('--png')
-        png_dir = args[i + 1]
-        del args[i:i + 2]
+    png_dir = artlib.png_option(args)
     if '--check' not in args:
         out_dir = os.path.join(PICS, 'objects')
-        os.makedirs(out_dir, exist_ok=True)
         written = []
         for name, (title, view, box, fn) in PICTURES.items():
             body, extra = fn()
             svg = document(name, title, body, view, box, extra)
-            try:
-                ET.fromstring(svg.encode('utf-8'))
-            except ET.ParseError as e:
-                sys.exit(f'{name}: the markup does not parse: {e}')
-            full = os.path.join(out_dir, f'{name}.svg')
-            with open(full, 'w', encoding='utf-8') as fh:
-                fh.write(svg)
-            written.append((full, box))
+            written.append(artlib.write_svg(os.path.join(out_dir, f'{name}.svg'), svg))
         print(f'{len(written)} picture(s) written to {os.path.relpath(out_dir, ROOT)}')
-        if png_dir:
-            os.makedirs(png_dir, exist_ok=True)
-            for full, box in written:
-                w, h = box[-2:]
-                out = os.path.join(png_dir, os.path.basename(full)[:-4] + '.png')
-                subprocess.run(['rsvg-convert', '-w', str(round(w)), '-h', str(round(h)), full, '-o', out], check=True)
+        artlib.render_pngs(written, png_dir)
     problems = check_scene()
     for p in problems:
         print(p, file=sys.stderr)

@@ -22,16 +22,16 @@ in the view's own coordinates minus the object's corner, so it lines up with the
 import math
 import os
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import artlib
 from artlib import C, LW_OBJ, LW_DET, f, rect, path, line, circle, rim, shade, grain
 import items as I
 import ui_kit as K
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+ROOT = artlib.ROOT
 OUT = os.path.join(ROOT, 'assets', 'pictures', 'pieces')
 
 RIM = '#f3dcae'
@@ -365,23 +365,12 @@ for _set, _strokes, _fill, _word in ((1, 1, 'url(#cedarH)', 'one'), (2, 2, 'url(
 
 def main(argv):
     args = argv[1:]
-    png_dir = None
-    if '--png' in args:
-        i = args.index('--png')
-        png_dir = args[i + 1]
-        del args[i:i + 2]
+    png_dir = artlib.png_option(args)
     if args:
         sys.exit('usage: tools/art/pieces.py [--png DIR]')
-    os.makedirs(OUT, exist_ok=True)
-    for name, fn in PICTURES.items():
-        with open(os.path.join(OUT, name), 'w', encoding='utf-8') as fh:
-            fh.write(fn())
-    print(f'{len(PICTURES)} picture(s) written to {os.path.relpath(OUT, ROOT)}')
-    if png_dir:
-        os.makedirs(png_dir, exist_ok=True)
-        for name in PICTURES:
-            subprocess.run(['rsvg-convert', os.path.join(OUT, name), '-o', os.path.join(png_dir, name[:-4] + '.png')],
-                           check=True)
+    written = [artlib.write_svg(os.path.join(OUT, name), fn()) for name, fn in PICTURES.items()]
+    print(f'{len(written)} picture(s) written to {os.path.relpath(OUT, ROOT)}')
+    artlib.render_pngs(written, png_dir)
 
 
 if __name__ == '__main__':

@@ -13,7 +13,6 @@ Pictures go to assets/pictures/<folder>/. The hint pages have their own script, 
 import math
 import os
 import random
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -24,8 +23,8 @@ import parts as P
 import ui_kit as K
 import items as I
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-PICS = os.path.join(ROOT, 'assets', 'pictures')
+ROOT = artlib.ROOT
+PICS = artlib.PICS
 
 PICTURES = {}   # relative path -> function returning the SVG text
 
@@ -1025,29 +1024,14 @@ for _k in range(10):
 
 def main(argv):
     args = argv[1:]
-    png_dir = None
-    if '--png' in args:
-        i = args.index('--png')
-        png_dir = args[i + 1]
-        del args[i:i + 2]
+    png_dir = artlib.png_option(args)
     groups = set(args)
     chosen = [r for r in PICTURES if not groups or r.split('/')[0] in groups]
     if not chosen:
         sys.exit('ui.py: nothing to draw for ' + ' '.join(sorted(groups)))
-    written = []
-    for rel in chosen:
-        svg = PICTURES[rel]()
-        full = os.path.join(PICS, rel)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, 'w', encoding='utf-8') as fh:
-            fh.write(svg)
-        written.append(rel)
+    written = [artlib.write_svg(os.path.join(PICS, rel), PICTURES[rel]()) for rel in chosen]
     print(f'{len(written)} picture(s) written under {os.path.relpath(PICS, ROOT)}')
-    if png_dir:
-        for rel in written:
-            out = os.path.join(png_dir, rel[:-4] + '.png')
-            os.makedirs(os.path.dirname(out), exist_ok=True)
-            subprocess.run(['rsvg-convert', os.path.join(PICS, rel), '-o', out], check=True)
+    artlib.render_pngs(written, png_dir, under=PICS)
 
 
 if __name__ == '__main__':

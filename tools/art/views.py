@@ -10,10 +10,10 @@ self-contained SVG with only the gradients it uses.
 
 import os
 import sys
-import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import artlib
 from artlib import (C, LW_OBJ, LW_DET, LW_TEX, W, H, f, rect, poly, pline, path, line, circle, ellipse, g, rim,
                     rim_rect, glow, shade, shade_rect, grain, hatch, knot, clip, vignette, document, persp_x)
 import parts as P
@@ -21,7 +21,7 @@ import views_house  # noqa: F401  (registers the front room)
 import views_hall  # noqa: F401  (registers the entrance hall)
 from registry import VIEWS
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+ROOT = artlib.ROOT
 OUT = os.path.join(ROOT, 'assets', 'pictures', 'views')
 
 
@@ -33,13 +33,7 @@ def main(argv):
             sys.exit(f'unknown view {name}')
         title, fn = VIEWS[name]
         body, extra = fn()
-        svg = document(name, title, body + '\n' + vignette(), extra)
-        try:
-            ET.fromstring(svg.encode('utf-8'))
-        except ET.ParseError as e:
-            sys.exit(f'{name}: the markup does not parse: {e}')
-        with open(os.path.join(OUT, f'{name}.svg'), 'w', encoding='utf-8') as fh:
-            fh.write(svg)
+        artlib.write_svg(os.path.join(OUT, f'{name}.svg'), document(name, title, body + '\n' + vignette(), extra))
     print(f'{len(names)} view(s) written to {os.path.relpath(OUT, ROOT)}')
 
 
