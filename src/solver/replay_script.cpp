@@ -5,6 +5,7 @@
 
 #include "host/script_reach.h"
 #include "inventory/item_manager.h"
+#include "solver/explorer.h"
 #include "solver/reach.h"
 #include "views/move_manager.h"
 
@@ -72,9 +73,7 @@ void write_expectations(ScriptWriter& out, const Game& game) {
     auto* move = dynamic_cast<const MoveManager*>(game.find_component("MoveManager"));
     auto* items = dynamic_cast<const ItemManager*>(game.find_component("ItemManager"));
     if (move == nullptr || items == nullptr) return;
-    Component& m = *const_cast<MoveManager*>(move);
-    out.line("expect MoveManager.wallNo " +
-             MoveManager::type_info().field("wallNo")->of<std::string>(m));
+    out.line("expect MoveManager.wallNo " + view_name(game));
     out.line("expect ItemManager.item_Flame_Set " + std::to_string(items->item_Flame_Set));
     if (move->OPENURL_Gamen != nullptr && move->OPENURL_Gamen->shown_in_hierarchy())
         out.line("expect shown " + move->OPENURL_Gamen->name());
@@ -86,15 +85,13 @@ std::string describe_state(const Game& game) {
     auto* move = dynamic_cast<const MoveManager*>(game.find_component("MoveManager"));
     auto* items = dynamic_cast<const ItemManager*>(game.find_component("ItemManager"));
     if (move == nullptr || items == nullptr) return "scene " + game.scene().name();
-    Component& m = *const_cast<MoveManager*>(move);
     std::vector<int> locks, held;
     for (std::size_t lock = 0; lock < kLockFlags.size(); ++lock)
         if (move->*kLockFlags[lock] != 0) locks.push_back(static_cast<int>(lock) + 1);
     for (int item = 1; item <= ItemManager::kItems; ++item)
         if (items->item_state(item) != 0) held.push_back(item);
-    return "view " + MoveManager::type_info().field("wallNo")->of<std::string>(m) + ", slot " +
-           std::to_string(items->item_Flame_Set) + " selected, locks open: " + list(locks) +
-           ", items taken: " + list(held);
+    return "view " + view_name(game) + ", slot " + std::to_string(items->item_Flame_Set) +
+           " selected, locks open: " + list(locks) + ", items taken: " + list(held);
 }
 
 ReplayScript write_script(const Graph& graph, const Route& route,
