@@ -91,13 +91,16 @@ void ItemManager::pick_up(int number) {
     play(ItemGet);
 }
 
-void ItemManager::select_slot(int slot) {
-    // The slot counts as filled by what it shows now, as the last frame drew it.
+// The slot counts as filled by what it shows now, as the last frame drew it.
+bool ItemManager::slot_filled(int slot) const {
     SceneObject* icon = slot_icon(slot);
     const PictureList& pictures = slot_pictures(slot);
-    if (icon != nullptr && icon->image() && !pictures.empty() &&
-        icon->image()->picture != pictures.front())
-        item_Flame_Set = slot;
+    return icon != nullptr && icon->image() && !pictures.empty() &&
+           icon->image()->picture != pictures.front();
+}
+
+void ItemManager::select_slot(int slot) {
+    if (slot_filled(slot)) item_Flame_Set = slot;
     Flame_Display();
 }
 

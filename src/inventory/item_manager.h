@@ -87,6 +87,8 @@ class ItemManager : public Component {
 
     void Flame_Display();
     void All();
+    // Whether a tap on the slot would select it: its icon shows an item.
+    bool slot_filled(int slot) const;
 
     // Uses of the selected item at a hotspot.
     void Atama_ari();

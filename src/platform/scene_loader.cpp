@@ -40,14 +40,15 @@ bool scene_loading::SceneFiles::is_file(const fs::path& path) const {
     return file;
 }
 
-std::optional<scene_loading::Json> scene_loading::SceneFiles::read(const fs::path& file,
-                                                                   const std::string& shown,
-                                                                   Problems& problems) const {
+std::shared_ptr<const scene_loading::Json> scene_loading::SceneFiles::read(
+    const fs::path& file, const std::string& shown, Problems& problems) const {
     if (memo_)
         if (auto it = memo_->documents.find(file); it != memo_->documents.end()) return it->second;
     // A file that cannot be read is asked again next time, to report it again.
-    std::optional<Json> doc = read_json_file(file, shown, problems);
-    if (memo_ && doc) memo_->documents.emplace(file, *doc);
+    std::optional<Json> read = read_json_file(file, shown, problems);
+    if (!read) return nullptr;
+    auto doc = std::make_shared<const Json>(std::move(*read));
+    if (memo_) memo_->documents.emplace(file, doc);
     return doc;
 }
 
@@ -109,7 +110,7 @@ class FileTree {
         }
         fs::path target = (from.parent_path() / relative).lexically_normal();
         if (auto refused = refusal(target)) return report(state_, where, *refused);
-        std::optional<Json> doc = state_.files.read(target, target.string(), state_.problems);
+        auto doc = state_.files.read(target, target.string(), state_.problems);
         if (!doc) return;
         Link link{state_.files.canonical(target), target.string()};
         read_.emplace(link.canonical, link.shown);
@@ -210,7 +211,7 @@ Expected<std::unique_ptr<Scene>> build_scene(const fs::path& file,
     Problems problems;
     std::string shown = file.string();
     SceneFiles files(memo);
-    std::optional<Json> doc = files.read(file, shown, problems);
+    auto doc = files.read(file, shown, problems);
     if (!doc) return Error{problems.joined()};
     Where top{shown, ""};
     if (!doc->is_object())

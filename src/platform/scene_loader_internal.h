@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -104,7 +105,7 @@ struct PendingBinding {
 
 // What loads have learnt of the files, when a library keeps it.
 struct FileMemo {
-    std::map<std::filesystem::path, Json> documents;
+    std::map<std::filesystem::path, std::shared_ptr<const Json>> documents;
     std::map<std::filesystem::path, std::filesystem::path> canonical;
     std::set<std::filesystem::path> files;
 };
@@ -115,9 +116,10 @@ class SceneFiles {
     explicit SceneFiles(FileMemo* memo) : memo_(memo) {}
     std::filesystem::path canonical(const std::filesystem::path& path) const;
     bool is_file(const std::filesystem::path& path) const;
-    // The parsed document, or nullopt once the reason is in `problems`.
-    std::optional<Json> read(const std::filesystem::path& file, const std::string& shown,
-                             Problems& problems) const;
+    // The parsed document, shared with the memo when there is one; null once
+    // the reason is in `problems`.
+    std::shared_ptr<const Json> read(const std::filesystem::path& file, const std::string& shown,
+                                     Problems& problems) const;
 
   private:
     FileMemo* memo_;

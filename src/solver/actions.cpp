@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "solver/reach.h"
+#include "solver/selection.h"
 
 namespace yashiki::solver {
 
@@ -80,6 +81,25 @@ std::vector<TapRecord> board_taps(LiveGame& live, BoardRef board) {
     return taps;
 }
 
+// A close-up the game opened by itself is closed at once, as a player would.
+void close_close_up(LiveGame& live, std::vector<TapRecord>& taps) {
+    const RoundTrip& close_up = kRoundTrips[1];
+    if (!shown_control(live.game(), close_up.type, close_up.close)) return;
+    if (auto close = HitTest(live.game()).find(close_up.type, close_up.close))
+        taps.push_back(tap_at(live, *close));
+}
+
+std::vector<TapRecord> control_taps(LiveGame& live, const Action& action) {
+    std::vector<TapRecord> taps;
+    if (action.slot != 0) {
+        auto select = select_slot(live, action.slot);
+        if (!select) return taps;
+        taps.push_back(*select);
+    }
+    taps.push_back(tap_at(live, {control_of(live.game(), action.control), action.point}));
+    return taps;
+}
+
 }  // namespace
 
 const std::span<const RoundTrip> round_trips() {
@@ -97,10 +117,21 @@ const SceneObject* control_of(const Game& game, std::uint32_t index) {
 std::vector<Action> available_actions(const Game& game) {
     std::vector<Action> actions;
     HitTest hits(game);
+    // With a held item selected, a slot tap only selects another held item,
+    // which the next step takes back: it leads nowhere.
+    const bool shared = selection_shared(game, hits);
+    const std::vector<int> held = shared ? held_slots(game, hits) : std::vector<int>{};
+    const int selected = selected_slot(game);
     for (const Reachable& r : hits.reachable_controls()) {
-        if (left_out(*r.control)) continue;
-        if (auto index = index_of(game, r.control))
-            actions.push_back({Action::Kind::Tap, *index, r.point, 0});
+        if (left_out(*r.control) || (shared && is_slot_tap(*r.control))) continue;
+        auto index = index_of(game, r.control);
+        if (!index) continue;
+        actions.push_back({Action::Kind::Tap, *index, r.point});
+        if (!reads_selection(*r.control)) continue;
+        for (int slot : held)
+            if (slot != selected)
+                actions.push_back(
+                    {Action::Kind::Tap, *index, r.point, 0, static_cast<std::uint8_t>(slot)});
     }
     const auto& boards = all_boards();
     for (std::uint32_t b = 0; b < boards.size(); ++b) {
@@ -113,16 +144,11 @@ std::vector<Action> available_actions(const Game& game) {
 }
 
 std::vector<TapRecord> apply(LiveGame& live, const Action& action) {
-    std::vector<TapRecord> taps;
-    if (action.kind == Action::Kind::Tap)
-        taps.push_back(tap_at(live, {control_of(live.game(), action.control), action.point}));
-    else
-        taps = board_taps(live, all_boards()[action.board]);
-    // A close-up the game opened by itself is closed at once, as a player would.
-    const RoundTrip& close_up = kRoundTrips[1];
-    if (!shown_control(live.game(), close_up.type, close_up.close)) return taps;
-    if (auto close = HitTest(live.game()).find(close_up.type, close_up.close))
-        taps.push_back(tap_at(live, *close));
+    std::vector<TapRecord> taps = action.kind == Action::Kind::Tap
+                                      ? control_taps(live, action)
+                                      : board_taps(live, all_boards()[action.board]);
+    close_close_up(live, taps);
+    if (auto select = select_lowest_held(live)) taps.push_back(*select);
     return taps;
 }
 
@@ -144,7 +170,9 @@ std::string describe(const Game& game, const Action& action) {
     }
     const SceneObject* control = control_of(game, action.control);
     if (control == nullptr || !control->button()) return "tap on nothing";
-    return "tap " + control->name() + " (" + describe_bindings(*control) + ")";
+    std::string select =
+        action.slot == 0 ? "" : "select slot " + std::to_string(action.slot) + ", then ";
+    return select + "tap " + control->name() + " (" + describe_bindings(*control) + ")";
 }
 
 }  // namespace yashiki::solver

@@ -1,5 +1,8 @@
 // What the solver may do in a settled state: tap a control that a tap reaches
-// (at the point press would choose), or key a board's solution in one go.
+// (at the point press would choose), with another held item selected first
+// where the control reads the selection (solver/selection.h), or key a
+// board's solution in one go. After each, the selection is taken back to the
+// lowest held slot.
 //
 // Left out: the single presses of the boards (the board action keys them),
 // the toys of the drawer (checked apart), and the two controls that open a
@@ -29,16 +32,18 @@ struct Action {
     Point point;
     // Board: its place in all_boards().
     std::uint32_t board = 0;
+    // Tap: the held slot selected first, 0 for the selection as it stands.
+    std::uint8_t slot = 0;
     friend bool operator==(const Action& a, const Action& b) {
         return a.kind == b.kind && a.control == b.control && a.point.x == b.point.x &&
-               a.point.y == b.point.y && a.board == b.board;
+               a.point.y == b.point.y && a.slot == b.slot && a.board == b.board;
     }
 };
 
 std::vector<Action> available_actions(const Game& game);
 
 // Makes the action's taps; fewer than planned when a board control stops
-// being reachable part-way.
+// being reachable part-way. The last may select the lowest held slot.
 std::vector<TapRecord> apply(LiveGame& live, const Action& action);
 
 // A line for people: "tap Back (MoveManager.PushButtonBack)", "board Tika2 (4 presses)".

@@ -78,7 +78,7 @@ bool Explorer::has_job() {
 
 // Replays go to the oldest open state first, whose way in is short; it moves
 // to the back so that another worker takes the next. Continues come last.
-Explorer::Job Explorer::next_job(std::unique_lock<std::shared_mutex>& lock) {
+Explorer::Job Explorer::next_job(std::unique_lock<GraphLock>& lock) {
     ++idle_;
     while (!done_ && !capped_ && !error_ && !has_job()) {
         // Every worker waiting and nothing to hand out: nobody can make more.

@@ -18,11 +18,11 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
 #include "solver/graph.h"
+#include "solver/graph_lock.h"
 
 namespace yashiki::solver {
 
@@ -31,7 +31,7 @@ struct ExploreOptions {
     std::size_t max_states = 4'000'000;
     unsigned workers = 1;
     // How many known states a walk to the nearest open state may look through.
-    std::size_t walk_budget = 16384;
+    std::size_t walk_budget = 4096;
 };
 
 struct ExploreStats {
@@ -80,7 +80,7 @@ class Explorer {
         NodeId node = kNoNode;
         std::size_t store_class = 0;
     };
-    Job next_job(std::unique_lock<std::shared_mutex>& lock);
+    Job next_job(std::unique_lock<GraphLock>& lock);
     bool has_job();
     // Wakes waiting workers: there is new work, or a reason to stop.
     void wake() { changed_.notify_all(); }
@@ -89,7 +89,7 @@ class Explorer {
 
     ExploreOptions options_;
     // Shared while a worker only reads the graph: looking a key up, finding a way.
-    std::shared_mutex mutex_;
+    GraphLock mutex_;
     std::condition_variable_any changed_;
     Graph graph_;
     std::deque<NodeId> open_;

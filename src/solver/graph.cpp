@@ -6,7 +6,8 @@
 namespace yashiki::solver {
 
 std::size_t Graph::ActionHash::operator()(const Action& a) const {
-    std::size_t h = static_cast<std::size_t>(a.kind) * 1000003u ^ a.control * 7919u ^ a.board;
+    std::size_t h = static_cast<std::size_t>(a.kind) * 1000003u ^ a.control * 7919u ^ a.board ^
+                    static_cast<std::size_t>(a.slot) << 40;
     h = h * 31 + std::bit_cast<std::uint32_t>(a.point.x);
     return h * 31 + std::bit_cast<std::uint32_t>(a.point.y);
 }
@@ -41,6 +42,31 @@ std::uint32_t Graph::store_class(const StoreValues& values, NodeId member) {
     return it->second;
 }
 
+void Graph::set_untried(NodeId id, std::vector<ActionId> untried) {
+    drop_untried(id);
+    if (untried.empty()) return;
+    nodes_[id].untried = std::move(untried);
+    ++classes_[nodes_[id].store_class].open;
+}
+
+ActionId Graph::take_untried(NodeId id) {
+    auto& untried = nodes_[id].untried;
+    ActionId action = untried.back();
+    untried.pop_back();
+    if (untried.empty()) {
+        untried.shrink_to_fit();
+        --classes_[nodes_[id].store_class].open;
+    }
+    return action;
+}
+
+void Graph::drop_untried(NodeId id) {
+    Node& node = nodes_[id];
+    if (node.untried.empty()) return;
+    node.untried = {};
+    --classes_[node.store_class].open;
+}
+
 std::size_t Graph::edge_count() const {
     std::size_t edges = 0;
     for (const Node& node : nodes_)
@@ -48,11 +74,15 @@ std::size_t Graph::edge_count() const {
     return edges;
 }
 
+bool Graph::has_edge(NodeId from, ActionId action) const {
+    for (const Edge& e : nodes_[from].edges)
+        if (e.action == action) return true;
+    return false;
+}
+
 void Graph::add_edge(NodeId from, ActionId action, NodeId to, int taps) {
-    if (from == to) return;
+    if (from == to || has_edge(from, action)) return;
     Node& source = nodes_[from];
-    for (const Edge& e : source.edges)
-        if (e.action == action) return;
     source.edges.push_back({to, action, static_cast<std::uint16_t>(taps)});
     Node& target = nodes_[to];
     if (target.parent == kNoNode && !target.restart_root && to != 0) {

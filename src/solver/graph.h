@@ -48,6 +48,7 @@ struct StoreClass {
     StoreValues values;
     NodeId member = kNoNode;  // the first state found with it
     NodeId root = kNoNode;    // where a restart from any of its states leads
+    std::uint32_t open = 0;   // its states with actions left untried
 };
 
 class Graph {
@@ -63,12 +64,20 @@ class Graph {
     const Node& operator[](NodeId id) const { return nodes_[id]; }
     std::size_t size() const { return nodes_.size(); }
     const Action& action(ActionId id) const { return actions_[id]; }
+    std::size_t action_count() const { return actions_.size(); }
     std::vector<StoreClass>& classes() { return classes_; }
     const std::vector<StoreClass>& classes() const { return classes_; }
     std::size_t edge_count() const;
 
+    // The untried actions of a state, kept with its class's count of open states.
+    void set_untried(NodeId id, std::vector<ActionId> untried);
+    ActionId take_untried(NodeId id);
+    void drop_untried(NodeId id);
+    bool class_open(NodeId id) const { return classes_[nodes_[id].store_class].open != 0; }
+
     // Records the edge once, and takes it as the target's way in when shorter.
     void add_edge(NodeId from, ActionId action, NodeId to, int taps);
+    bool has_edge(NodeId from, ActionId action) const;
     // The action led elsewhere this time: the edge follows what it does now.
     void redirect(NodeId from, ActionId action, NodeId to);
 

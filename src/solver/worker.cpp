@@ -17,10 +17,12 @@ constexpr NodeId kProgressEvery = 100'000;
 
 Worker::Worker(Explorer& explorer)
     : explorer_(explorer), graph_(explorer.graph_), live_(explorer.options_.assets) {
-    // A state met before settled when it was first met.
+    // A state met before settled when it was first met. Its node is kept for
+    // the arrival that follows the settle.
     live_.know_settled([this](const StateKey& key) {
         ReadLock lock(explorer_.mutex_);
         auto id = graph_.find(key);
+        if (id) last_found_ = {key, *id};
         return id && !graph_[*id].stuck;
     });
 }
@@ -56,13 +58,18 @@ bool Worker::do_job(const Explorer::Job& job) {
     return false;
 }
 
-int Worker::run_action(ActionId id) {
-    Action action;
-    {
+// The graph's actions, copied as they come: a worker looks one up at every step.
+const Action& Worker::action(ActionId id) {
+    if (id >= actions_.size()) {
         ReadLock lock(explorer_.mutex_);
-        action = graph_.action(id);
+        for (ActionId a = static_cast<ActionId>(actions_.size()); a < graph_.action_count(); ++a)
+            actions_.push_back(graph_.action(a));
     }
-    std::vector<TapRecord> taps = apply(live_, action);
+    return actions_[id];
+}
+
+int Worker::run_action(ActionId id) {
+    std::vector<TapRecord> taps = apply(live_, action(id));
     ++stats_.actions;
     stats_.taps += taps.size();
     for (const TapRecord& t : taps)
@@ -80,11 +87,8 @@ bool Worker::try_next_action() {
     ActionId action = 0;
     {
         Lock lock(explorer_.mutex_);
-        auto& untried = graph_[from].untried;
-        if (explorer_.capped_ || untried.empty()) return false;
-        action = untried.back();
-        untried.pop_back();
-        if (untried.empty()) untried.shrink_to_fit();
+        if (explorer_.capped_ || graph_[from].untried.empty()) return false;
+        action = graph_.take_untried(from);
     }
     Boards before = boards_of(live_.game());
     int taps = run_action(action);
@@ -95,59 +99,76 @@ bool Worker::try_next_action() {
 }
 
 // The live state as a node, reached from `from` by the action if there is
-// one; set up if it is new, once the edge that found it is in. A state that
-// an item laid aside made has one action: the same tap, taking it back.
+// one. A new state is looked at before the lock is taken, and set up under
+// the same lock that makes its node. A state that an item laid aside made has
+// one action: a tap on the same spot, taking it back.
 NodeId Worker::arrive(NodeId from, ActionId action, int taps, bool aside) {
     StateKey key = live_.key();
+    std::optional<NodeId> known;
+    if (last_found_ && last_found_->first == key) known = last_found_->second;
+    if (!known) {
+        ReadLock lock(explorer_.mutex_);
+        known = graph_.find(key);
+    }
+    if (known && (from == kNoNode || *known == from)) return *known;
+    std::optional<NewState> fresh;
+    if (!known) fresh = look_around(aside ? std::optional<ActionId>(action) : std::nullopt);
     bool made = false;
+    bool check_trips = false;
     NodeId id = kNoNode;
     {
         Lock lock(explorer_.mutex_);
         id = graph_.intern(key, made);
         if (from != kNoNode) graph_.add_edge(from, action, id, taps);
+        if (made) check_trips = set_up(id, *fresh);
         if (made && id % kProgressEvery == 0) explorer_.progress();
         if (graph_.size() >= explorer_.options_.max_states && !explorer_.capped_) {
             explorer_.capped_ = true;
             explorer_.wake();
         }
     }
-    if (made && aside)
-        set_up_aside(id, action);
-    else if (made)
-        set_up(id, key);
+    if (made && aside) ++stats_.laid_aside;
+    if (made && fresh->checked) check(id, key, check_trips);
     return id;
 }
 
-void Worker::set_up_aside(NodeId id, ActionId take_back) {
-    ++stats_.laid_aside;
-    Lock lock(explorer_.mutex_);
-    Node& node = graph_[id];
-    node.store_class = graph_.store_class(live_.session().store().values(), id);
-    node.untried = {take_back};
-    explorer_.open_.push_back(id);
-    explorer_.wake();
+Worker::NewState Worker::look_around(std::optional<ActionId> laid_by) {
+    NewState state;
+    state.values = live_.session().store().values();
+    if (laid_by) {
+        // The same control tapped again takes the item back, whatever is selected.
+        Action take_back = action(*laid_by);
+        take_back.slot = 0;
+        state.actions = {take_back};
+        return state;
+    }
+    state.goal = at_end_screen(live_.game());
+    state.stuck = !live_.in_game_scene() || !live_.settled();
+    state.checked = !state.goal && !state.stuck;
+    if (state.checked) state.actions = available_actions(live_.game());
+    state.view = view_name(live_.game());
+    return state;
 }
 
-void Worker::set_up(NodeId id, const StateKey& key) {
-    bool goal = at_end_screen(live_.game());
-    bool stuck = !live_.in_game_scene() || !live_.settled();
-    std::vector<Action> actions;
-    if (!goal && !stuck) actions = available_actions(live_.game());
-    std::string view = view_name(live_.game());
-    bool check_trips = false;
-    {
-        Lock lock(explorer_.mutex_);
-        Node& node = graph_[id];
-        node.store_class = graph_.store_class(live_.session().store().values(), id);
-        check_trips = explorer_.round_trips_checked_.emplace(node.store_class, view).second;
-        node.goal = goal;
-        node.stuck = stuck;
-        for (auto it = actions.rbegin(); it != actions.rend(); ++it)
-            graph_[id].untried.push_back(graph_.intern(*it));
-        if (!actions.empty()) explorer_.open_.push_back(id);
-        explorer_.wake();
-    }
-    if (goal || stuck) return;
+// Under the lock: whether the round trips of its stored progress and view are
+// still to be checked.
+bool Worker::set_up(NodeId id, const NewState& state) {
+    Node& node = graph_[id];
+    node.store_class = graph_.store_class(state.values, id);
+    node.goal = state.goal;
+    node.stuck = state.stuck;
+    std::vector<ActionId> untried;
+    for (auto it = state.actions.rbegin(); it != state.actions.rend(); ++it)
+        untried.push_back(graph_.intern(*it));
+    if (!untried.empty()) explorer_.open_.push_back(id);
+    graph_.set_untried(id, std::move(untried));
+    explorer_.wake();
+    return state.checked &&
+           explorer_.round_trips_checked_.emplace(node.store_class, state.view).second;
+}
+
+// The checks of what the actions leave out, at a new state.
+void Worker::check(NodeId id, const StateKey& key, bool check_trips) {
     if (check_trips) {
         ++stats_.round_trip_checks;
         for (const RoundTrip& trip : round_trips())
@@ -203,16 +224,20 @@ void Worker::check_toys(NodeId id, const StateKey& key) {
     }
 }
 
-// The edges from `from` to the nearest state with untried actions.
+// The edges from `from` to the nearest state with untried actions: among the
+// states of its own stored progress while that has any, else close by. Far
+// work is handed out instead; a long search here would hold up every worker.
 std::vector<Edge> Worker::path_to_open(NodeId from) {
+    const bool own_class = graph_.class_open(from);
+    const std::uint32_t store_class = graph_[from].store_class;
+    const std::size_t budget = own_class ? explorer_.options_.walk_budget : kNearBudget;
     seen_.resize(graph_.size(), 0);
     came_by_.resize(graph_.size());
     came_from_.resize(graph_.size(), kNoNode);
     ++stamp_;
     std::deque<NodeId> queue{from};
     seen_[from] = stamp_;
-    for (std::size_t looked = 0; !queue.empty() && looked < explorer_.options_.walk_budget;
-         ++looked) {
+    for (std::size_t looked = 0; !queue.empty() && looked < budget; ++looked) {
         NodeId id = queue.front();
         queue.pop_front();
         if (!graph_[id].untried.empty()) {
@@ -223,7 +248,9 @@ std::vector<Edge> Worker::path_to_open(NodeId from) {
             return path;
         }
         for (const Edge& e : graph_[id].edges) {
-            if (seen_[e.target] == stamp_) continue;
+            if (seen_[e.target] == stamp_ ||
+                (own_class && graph_[e.target].store_class != store_class))
+                continue;
             seen_[e.target] = stamp_;
             came_by_[e.target] = e;
             came_from_[e.target] = id;
@@ -316,7 +343,7 @@ std::optional<std::string> Worker::replay_to(NodeId target) {
         if (at_ != kNoNode) {
             stats_.unreached.push_back(target);
             Lock lock(explorer_.mutex_);
-            graph_[target].untried.clear();
+            graph_.drop_untried(target);
         }
         break;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,12 @@ class Worker {
     const ExploreStats& stats() const { return stats_; }
 
   private:
-    using Lock = std::unique_lock<std::shared_mutex>;
-    using ReadLock = std::shared_lock<std::shared_mutex>;
+    using Lock = std::unique_lock<GraphLock>;
+    using ReadLock = std::shared_lock<GraphLock>;
     // From how deep in the game a continue is the shorter way to an open state.
     static constexpr std::uint32_t kContinueDepth = 24;
+    // How many states a walk looks through when its own stored progress has no work left.
+    static constexpr std::size_t kNearBudget = 256;
 
     bool try_next_action();
     bool walk_to_open();
@@ -38,13 +41,26 @@ class Worker {
     std::optional<std::string> continue_class(std::size_t store_class);
     bool do_job(const Explorer::Job& job);
 
+    // A state met for the first time, as the live game shows it.
+    struct NewState {
+        StoreValues values;
+        bool goal = false;
+        bool stuck = false;
+        bool checked = false;  // its left-out actions are to be checked
+        // Those of the state, or the take-back of an item laid aside.
+        std::vector<Action> actions;
+        std::string view;
+    };
+
     NodeId arrive(NodeId from = kNoNode, ActionId action = 0, int taps = 0, bool aside = false);
-    void set_up(NodeId id, const StateKey& key);
-    void set_up_aside(NodeId id, ActionId take_back);
+    NewState look_around(std::optional<ActionId> laid_by);
+    bool set_up(NodeId id, const NewState& state);
+    void check(NodeId id, const StateKey& key, bool check_trips);
     void check_round_trip(const StateKey& key, const RoundTrip& trip, NodeId id);
     void check_toys(NodeId id, const StateKey& key);
     std::optional<StateKey> step_out_and_in(NodeId id, const StateKey& key, bool& back_in);
-    int run_action(ActionId action);
+    const Action& action(ActionId id);
+    int run_action(ActionId id);
     void note_lost();
 
     Explorer& explorer_;
@@ -54,6 +70,9 @@ class Worker {
     NodeId at_ = kNoNode;
     // A check left the live game elsewhere than the state it stands for.
     bool lost_ = false;
+    std::vector<Action> actions_;
+    // The node the last settle found the live state at.
+    std::optional<std::pair<StateKey, NodeId>> last_found_;
     std::vector<std::uint32_t> seen_;
     std::vector<Edge> came_by_;
     std::vector<NodeId> came_from_;
