@@ -35,7 +35,10 @@ Laying laying_on(std::size_t board, const IntList& before, std::size_t spot, int
     if (!wanted || !wants(*wanted, kind)) return Laying::Aside;
     for (std::size_t earlier = 0; earlier < spot; ++earlier) {
         auto other = condition_on(board, earlier);
-        if (other && alike(*other, *wanted) && before[earlier] == 0) return Laying::Aside;
+        if (!other || !alike(*other, *wanted)) continue;
+        if (before[earlier] == 0) return Laying::Aside;
+        // Spots that take any kind take them in the order of their kinds.
+        if (!wanted->equal && before[earlier] > kind) return Laying::Aside;
     }
     return Laying::Right;
 }

@@ -4,9 +4,12 @@
 // Laying an item is an ordinary tap on a spot, but the explorer follows only
 // the layings that can open a lock: the item on a spot its lock reads, as the
 // lock wants it, and of spots the lock reads alike the first empty one (the
-// others are the same laying in another place). A laying aside, anywhere
-// else, is explored only as far as taking the item back: while it lies there
-// it does nothing the item in hand could not, it cannot open the lock, and a
+// others are the same laying in another place). Where alike spots take any
+// kind, as the orb plate's do, the kinds go in in their order: the same items
+// in another order show the same, open the lock alike and are read by
+// nothing else. A laying aside, anywhere else, is explored only as far as
+// taking the item back: while it lies there it does nothing the item in hand
+// could not, it cannot open the lock but as a laying in order does, and a
 // restart gives it back as it gives back every laid item.
 #pragma once
 

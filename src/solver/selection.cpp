@@ -30,6 +30,11 @@ bool is_slot_handler(std::string_view type, std::string_view handler) {
     return type == kItems && handler.starts_with("PushItem") && handler.ends_with("sentaku");
 }
 
+// Picking an item up does not look at what is selected.
+bool is_pick_up(std::string_view type, std::string_view handler) {
+    return type == kItems && handler.starts_with("Push_Item") && handler.ends_with("Get");
+}
+
 bool names_selection(const Guard& guard) {
     return std::any_of(guard.all.begin(), guard.all.begin() + guard.count,
                        [](const Condition& c) { return c.item == &ItemManager::item_Flame_Set; });
@@ -44,7 +49,7 @@ bool hotspot_reads_selection(std::string_view handler) {
 bool binding_reads_selection(const HandlerBinding& binding) {
     std::string_view type = binding.component->type().name;
     std::string_view handler = binding.handler->name;
-    if (type == kItems) return !is_slot_handler(type, handler);
+    if (type == kItems) return !is_slot_handler(type, handler) && !is_pick_up(type, handler);
     if (type == kMove) return handler == kLastDoor || hotspot_reads_selection(handler);
     return type == kPass && handler == kCandle;
 }

@@ -8,9 +8,9 @@
 // the selection under every held item's; the rest do the same whichever item
 // is selected. Nothing selected is a state of its own: no tap deselects.
 //
-// The handlers that read the selection: ItemManager's but the slot taps
-// (using an item, laying one on a board, the close-up), the hotspots whose
-// guards name item_Flame_Set, the last door, and the candles.
+// The handlers that read the selection: ItemManager's but the slot taps and
+// the pick-ups (using an item, laying one on a board, the close-up), the
+// hotspots whose guards name item_Flame_Set, the last door, and the candles.
 #pragma once
 
 #include <optional>

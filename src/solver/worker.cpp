@@ -332,10 +332,13 @@ std::optional<std::string> Worker::replay_to(NodeId target) {
             path.push_back({root, graph_[root].parent_action, 0});
     }
     std::reverse(path.begin(), path.end());
-    if (auto error = rebuild_root(root)) return error;
-    at_ = arrive();
-    note_lost();
-    if (at_ != root) return "a new game or continue no longer leads to the same state";
+    // A continue that found no work near may have landed on the very root.
+    if (at_ != root) {
+        if (auto error = rebuild_root(root)) return error;
+        at_ = arrive();
+        note_lost();
+        if (at_ != root) return "a new game or continue no longer leads to the same state";
+    }
     for (const Edge& edge : path) {
         if (walk(edge)) continue;
         // The same taps from the start lead elsewhere now: what is left untried
