@@ -229,8 +229,16 @@ void Worker::check_toys(NodeId id, const StateKey& key) {
 // work is handed out instead; a long search here would hold up every worker.
 std::vector<Edge> Worker::path_to_open(NodeId from) {
     const bool own_class = graph_.class_open(from);
-    const std::uint32_t store_class = graph_[from].store_class;
     const std::size_t budget = own_class ? explorer_.options_.walk_budget : kNearBudget;
+    return search(from, budget, own_class, kNoNode).value_or(std::vector<Edge>{});
+}
+
+// A shortest way by known edges from `from` to `target`, or to the nearest
+// state with untried actions when there is no target; none when the budget
+// runs out first. `own_class` keeps it to the stored progress of `from`.
+std::optional<std::vector<Edge>> Worker::search(NodeId from, std::size_t budget, bool own_class,
+                                                NodeId target) {
+    const std::uint32_t store_class = graph_[from].store_class;
     seen_.resize(graph_.size(), 0);
     came_by_.resize(graph_.size());
     came_from_.resize(graph_.size(), kNoNode);
@@ -240,7 +248,7 @@ std::vector<Edge> Worker::path_to_open(NodeId from) {
     for (std::size_t looked = 0; !queue.empty() && looked < budget; ++looked) {
         NodeId id = queue.front();
         queue.pop_front();
-        if (!graph_[id].untried.empty()) {
+        if (target == kNoNode ? !graph_[id].untried.empty() : id == target) {
             std::vector<Edge> path;
             for (NodeId n = id; n != from; n = came_from_[n])
                 path.push_back(came_by_[n]);
@@ -257,7 +265,7 @@ std::vector<Edge> Worker::path_to_open(NodeId from) {
             queue.push_back(e.target);
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 bool Worker::walk_to_open() {
@@ -303,18 +311,31 @@ std::optional<std::string> Worker::rebuild_root(NodeId root) {
 }
 
 // To work far from where the worker stands: by a continue from the stored
-// progress of an open state deep in the game, when that opens near work (it
-// is explored after restarts in any case), else by replaying the way in.
+// progress of an open state deep in the game, when a known way leads from
+// there to it or the continue is still to be made (it is explored after
+// restarts in any case), else by replaying the way in. Each way costs one new
+// game or continue, the dearest part of a step far away.
 std::optional<std::string> Worker::go_to_open(NodeId target) {
     std::uint32_t store_class = 0;
-    bool shallow = false;
+    bool deep = false;
+    bool continued = false;
+    std::optional<std::vector<Edge>> from_root;
     {
         ReadLock lock(explorer_.mutex_);
-        shallow = graph_[target].depth < kContinueDepth;
+        deep = graph_[target].depth >= kContinueDepth;
         store_class = graph_[target].store_class;
+        NodeId root = graph_.classes()[store_class].root;
+        continued = root != kNoNode;
+        if (deep && continued)
+            from_root = search(root, explorer_.options_.walk_budget, true, target);
     }
-    if (shallow) return replay_to(target);
+    if (!deep || (continued && !from_root)) return replay_to(target);
     if (auto error = continue_class(store_class)) return error;
+    if (from_root) {
+        for (const Edge& edge : *from_root)
+            if (at_ == kNoNode || !walk(edge)) break;
+        return std::nullopt;
+    }
     bool near_work = false;
     if (at_ != kNoNode) {
         ReadLock lock(explorer_.mutex_);

@@ -34,6 +34,8 @@ class Worker {
     bool try_next_action();
     bool walk_to_open();
     std::vector<Edge> path_to_open(NodeId from);
+    std::optional<std::vector<Edge>> search(NodeId from, std::size_t budget, bool own_class,
+                                            NodeId target);
     bool walk(const Edge& edge);
     std::optional<std::string> go_to_open(NodeId target);
     std::optional<std::string> replay_to(NodeId target);
