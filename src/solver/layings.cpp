@@ -1,7 +1,9 @@
 // Reading the placement boards' conditions from the lock table.
 #include "solver/layings.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "views/lock_table.h"
 
@@ -30,17 +32,16 @@ bool alike(const Condition& a, const Condition& b) {
     return a.equal == b.equal && a.value == b.value;
 }
 
-Laying laying_on(std::size_t board, const IntList& before, std::size_t spot, int kind) {
+bool in_order(std::size_t board, const IntList& spots, std::size_t spot) {
+    const int kind = spots[spot];
     auto wanted = condition_on(board, spot);
-    if (!wanted || !wants(*wanted, kind)) return Laying::Aside;
+    if (!wanted || !wants(*wanted, kind)) return false;
     for (std::size_t earlier = 0; earlier < spot; ++earlier) {
         auto other = condition_on(board, earlier);
         if (!other || !alike(*other, *wanted)) continue;
-        if (before[earlier] == 0) return Laying::Aside;
-        // Spots that take any kind take them in the order of their kinds.
-        if (!wanted->equal && before[earlier] > kind) return Laying::Aside;
+        if (spots[earlier] == 0 || (!wanted->equal && spots[earlier] > kind)) return false;
     }
-    return Laying::Right;
+    return true;
 }
 
 }  // namespace
@@ -54,14 +55,20 @@ Boards boards_of(const Game& game) {
     return boards;
 }
 
-Laying laying_between(const Boards& before, const Boards& after) {
-    for (std::size_t b = 0; b < kBoards.size(); ++b) {
-        const IntList& was = before.spots[b];
-        const IntList& is = after.spots[b];
-        for (std::size_t spot = 0; spot < is.size() && spot < was.size(); ++spot)
-            if (was[spot] == 0 && is[spot] != 0) return laying_on(b, was, spot, is[spot]);
-    }
-    return Laying::None;
+bool laid_in_order(const Boards& boards) {
+    for (std::size_t b = 0; b < kBoards.size(); ++b)
+        for (std::size_t spot = 0; spot < boards.spots[b].size(); ++spot)
+            if (boards.spots[b][spot] != 0 && !in_order(b, boards.spots[b], spot)) return false;
+    return true;
+}
+
+bool is_placement(const SceneObject& control) {
+    const auto& bindings = control.button()->on_tap;
+    return std::any_of(bindings.begin(), bindings.end(), [](const HandlerBinding& b) {
+        std::string_view handler = b.handler->name;
+        return b.component->type().name == "ItemManager" &&
+               (handler.starts_with("ASet_") || handler.starts_with("AIsi_"));
+    });
 }
 
 }  // namespace yashiki::solver

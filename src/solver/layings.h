@@ -2,15 +2,15 @@
 // them, in lock_table.h: which spots a lock reads and what it wants there.
 //
 // Laying an item is an ordinary tap on a spot, but the explorer follows only
-// the layings that can open a lock: the item on a spot its lock reads, as the
-// lock wants it, and of spots the lock reads alike the first empty one (the
-// others are the same laying in another place). Where alike spots take any
-// kind, as the orb plate's do, the kinds go in in their order: the same items
-// in another order show the same, open the lock alike and are read by
-// nothing else. A laying aside, anywhere else, is explored only as far as
-// taking the item back: while it lies there it does nothing the item in hand
-// could not, it cannot open the lock but as a laying in order does, and a
-// restart gives it back as it gives back every laid item.
+// the boards laid in order, as a lock can be opened from: each item on a spot
+// its lock reads, as the lock wants it, and of spots the lock reads alike the
+// first ones filled. Where alike spots take any kind, as the orb plate's do,
+// the kinds lie in their order: the same items in another order show the
+// same, open the lock alike and are read by nothing else. A state whose
+// boards lie otherwise is explored only as far as taking items back: while
+// an item lies aside it does nothing the item in hand could not, it cannot
+// open the lock but as a laying in order does, and a restart gives it back
+// as it gives back every laid item.
 #pragma once
 
 #include <array>
@@ -27,10 +27,9 @@ struct Boards {
 
 Boards boards_of(const Game& game);
 
-enum class Laying { None, Right, Aside };
+bool laid_in_order(const Boards& boards);
 
-// What a step did to the boards: laid nothing, laid an item as a lock wants
-// it, or laid it aside.
-Laying laying_between(const Boards& before, const Boards& after);
+// Whether the control lays or takes back an item on a board.
+bool is_placement(const SceneObject& control);
 
 }  // namespace yashiki::solver

@@ -90,19 +90,16 @@ bool Worker::try_next_action() {
         if (explorer_.capped_ || graph_[from].untried.empty()) return false;
         action = graph_.take_untried(from);
     }
-    Boards before = boards_of(live_.game());
     int taps = run_action(action);
-    bool aside = laying_between(before, boards_of(live_.game())) == Laying::Aside;
-    at_ = arrive(from, action, taps, aside);
+    at_ = arrive(from, action, taps);
     note_lost();
     return true;
 }
 
 // The live state as a node, reached from `from` by the action if there is
 // one. A new state is looked at before the lock is taken, and set up under
-// the same lock that makes its node. A state that an item laid aside made has
-// one action: a tap on the same spot, taking it back.
-NodeId Worker::arrive(NodeId from, ActionId action, int taps, bool aside) {
+// the same lock that makes its node.
+NodeId Worker::arrive(NodeId from, ActionId action, int taps) {
     StateKey key = live_.key();
     std::optional<NodeId> known;
     if (last_found_ && last_found_->first == key) known = last_found_->second;
@@ -112,7 +109,7 @@ NodeId Worker::arrive(NodeId from, ActionId action, int taps, bool aside) {
     }
     if (known && (from == kNoNode || *known == from)) return *known;
     std::optional<NewState> fresh;
-    if (!known) fresh = look_around(aside ? std::optional<ActionId>(action) : std::nullopt);
+    if (!known) fresh = look_around();
     bool made = false;
     bool check_trips = false;
     NodeId id = kNoNode;
@@ -127,25 +124,26 @@ NodeId Worker::arrive(NodeId from, ActionId action, int taps, bool aside) {
             explorer_.wake();
         }
     }
-    if (made && aside) ++stats_.laid_aside;
+    if (made && fresh->aside) ++stats_.laid_aside;
     if (made && fresh->checked) check(id, key, check_trips);
     return id;
 }
 
-Worker::NewState Worker::look_around(std::optional<ActionId> laid_by) {
+// A state with an item laid aside has only the taps on the boards' spots,
+// which take items back.
+Worker::NewState Worker::look_around() {
     NewState state;
     state.values = live_.session().store().values();
-    if (laid_by) {
-        // The same control tapped again takes the item back, whatever is selected.
-        Action take_back = action(*laid_by);
-        take_back.slot = 0;
-        state.actions = {take_back};
-        return state;
-    }
     state.goal = at_end_screen(live_.game());
     state.stuck = !live_.in_game_scene() || !live_.settled();
-    state.checked = !state.goal && !state.stuck;
-    if (state.checked) state.actions = available_actions(live_.game());
+    state.aside = !laid_in_order(boards_of(live_.game()));
+    state.checked = !state.goal && !state.stuck && !state.aside;
+    if (!state.goal && !state.stuck) state.actions = available_actions(live_.game());
+    if (state.aside)
+        std::erase_if(state.actions, [&](const Action& a) {
+            const SceneObject* control = control_of(live_.game(), a.control);
+            return a.kind != Action::Kind::Tap || a.slot != 0 || !is_placement(*control);
+        });
     state.view = view_name(live_.game());
     return state;
 }

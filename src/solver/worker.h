@@ -48,14 +48,14 @@ class Worker {
         StoreValues values;
         bool goal = false;
         bool stuck = false;
+        bool aside = false;    // an item lies aside on a board
         bool checked = false;  // its left-out actions are to be checked
-        // Those of the state, or the take-back of an item laid aside.
         std::vector<Action> actions;
         std::string view;
     };
 
-    NodeId arrive(NodeId from = kNoNode, ActionId action = 0, int taps = 0, bool aside = false);
-    NewState look_around(std::optional<ActionId> laid_by);
+    NodeId arrive(NodeId from = kNoNode, ActionId action = 0, int taps = 0);
+    NewState look_around();
     bool set_up(NodeId id, const NewState& state);
     void check(NodeId id, const StateKey& key, bool check_trips);
     void check_round_trip(const StateKey& key, const RoundTrip& trip, NodeId id);

@@ -1,5 +1,5 @@
-// Which layings on the placement boards the explorer follows: those that can
-// open a lock, once each, and the orb plate's kinds in one order only.
+// Which boards the explorer follows in full: those laid as a lock can be
+// opened from, the orb plate's kinds in one order only.
 #include "solver/layings.h"
 
 #include <gtest/gtest.h>
@@ -16,28 +16,27 @@ Boards with(std::size_t board, IntList spots) {
     return boards;
 }
 
-TEST(SolverLayingsTest, FollowsOnlyLayingsThatCanOpenALock) {
+TEST(SolverLayingsTest, FollowsOnlyBoardsLaidAsALockCanBeOpenedFrom) {
     struct Case {
         const char* what;
         std::size_t board;
-        IntList before, after;
-        Laying laying;
+        IntList spots;
+        bool in_order;
     };
     const Case cases[] = {
-        {"nothing laid", kStone, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, Laying::None},
-        {"an item taken back", kStone, {3, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, Laying::None},
-        {"the stone its spot wants", kStone, {0, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}, Laying::Right},
-        {"another stone there", kStone, {0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, Laying::Aside},
-        {"a spot no lock reads", kStone, {0, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, Laying::Aside},
-        {"an orb on the first spot", kOrbs, {0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, Laying::Right},
-        {"an orb past an empty spot", kOrbs, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 2, 0, 0}, Laying::Aside},
-        {"orbs in their order", kOrbs, {2, 0, 0, 0, 0, 0}, {2, 0, 0, 3, 0, 0}, Laying::Right},
-        {"orbs out of order", kOrbs, {2, 0, 0, 0, 0, 0}, {2, 0, 0, 1, 0, 0}, Laying::Aside},
-        {"the last orb in order", kOrbs, {1, 0, 0, 2, 0, 0}, {1, 0, 0, 2, 0, 3}, Laying::Right},
+        {"empty boards", kStone, {0, 0, 0, 0, 0, 0}, true},
+        {"the stone its spot wants", kStone, {3, 0, 0, 0, 0, 0}, true},
+        {"all three stones", kStone, {3, 0, 0, 0, 1, 2}, true},
+        {"another stone there", kStone, {1, 0, 0, 0, 0, 0}, false},
+        {"a spot no lock reads", kStone, {0, 1, 0, 0, 0, 0}, false},
+        {"an orb on the first spot", kOrbs, {2, 0, 0, 0, 0, 0}, true},
+        {"an orb past an empty spot", kOrbs, {0, 0, 0, 2, 0, 0}, false},
+        {"orbs in their order", kOrbs, {1, 0, 0, 2, 0, 3}, true},
+        {"orbs out of order", kOrbs, {2, 0, 0, 1, 0, 0}, false},
+        {"an orb on a spot no lock reads", kOrbs, {1, 2, 0, 0, 0, 0}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(laying_between(with(c.board, c.before), with(c.board, c.after)), c.laying)
-            << c.what;
+        EXPECT_EQ(laid_in_order(with(c.board, c.spots)), c.in_order) << c.what;
 }
 
 }  // namespace
