@@ -13,13 +13,18 @@
 namespace yashiki::solver {
 namespace {
 
+// A new game with three items in hand, settled so that their slots show them.
+void start_holding_three(LiveGame& live) {
+    ASSERT_FALSE(live.new_game().has_value());
+    auto* items = dynamic_cast<ItemManager*>(live.game().find_component("ItemManager"));
+    items->haveItem1 = items->haveItem2 = items->haveItem3 = 1;
+    live.settle();
+}
+
 class SelectionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_FALSE(live_.new_game().has_value());
-        auto* items = dynamic_cast<ItemManager*>(live_.game().find_component("ItemManager"));
-        items->haveItem1 = items->haveItem2 = items->haveItem3 = 1;
-        live_.settle();
+        start_holding_three(live_);
         held_ = held_slots(live_.game(), HitTest(live_.game()));
         ASSERT_GE(held_.size(), 2u);
     }
@@ -65,6 +70,28 @@ TEST_F(SelectionTest, OnlyControlsReadingTheSelectionAreTriedUnderOtherItems) {
     ASSERT_TRUE(select_slot(live_, held_.back()));
     apply(live_, *away);
     EXPECT_EQ(selected_slot(live_.game()), held_.front());
+}
+
+// What makes one selection stand for all: a control that does not read the
+// selection leads to the same state whichever held item is selected.
+TEST_F(SelectionTest, ControlsThatDoNotReadTheSelectionDoTheSameUnderAnyItem) {
+    ASSERT_TRUE(select_slot(live_, held_.front()));
+    StateKey start = live_.key();
+    int compared = 0;
+    for (const Action& a : available_actions(live_.game())) {
+        if (a.kind != Action::Kind::Tap || reads_selection(*control(a))) continue;
+        LiveGame other(YASHIKI_SOURCE_ASSETS_DIR);
+        start_holding_three(other);
+        ASSERT_TRUE(select_slot(other, held_.back()));
+        apply(other, a);
+        start_holding_three(live_);
+        ASSERT_TRUE(select_slot(live_, held_.front()));
+        ASSERT_EQ(live_.key(), start);
+        apply(live_, a);
+        EXPECT_EQ(other.key(), live_.key()) << describe(live_.game(), a);
+        ++compared;
+    }
+    EXPECT_GT(compared, 3);
 }
 
 const SceneObject* bound_to(const Game& game, std::string_view type, std::string_view handler) {
