@@ -138,6 +138,17 @@ void Game::stop_music_of(const Scene& scene) {
     }
 }
 
+std::vector<DrawItem> Game::draw_list() const {
+    std::vector<DrawItem> items = build_draw_list(layers());
+    double left = reveal_until_ - time_;
+    if (left > 0 && scene_) {
+        auto opacity = static_cast<float>(std::min(1.0, left / kOutlineFadeSeconds));
+        append_control_outlines(items, reachable_controls(layers()),
+                                Rect::centred({0, 0}, scene_->canvas()), opacity);
+    }
+    return items;
+}
+
 Component* Game::find_component(std::string_view reference) const {
     if (scene_)
         if (Component* c = scene_->find_component(reference)) return c;

@@ -15,6 +15,7 @@
 
 #include "platform/ads.h"
 #include "platform/browser.h"
+#include "platform/control_outlines.h"
 #include "platform/delayed_calls.h"
 #include "platform/expected.h"
 #include "platform/render_model.h"
@@ -66,7 +67,8 @@ class Game final : public Runtime {
     const std::vector<Component*>& components() const { return components_; }
     // What a tap at this point would reach now.
     SceneObject* control_at(Point point) const { return yashiki::control_at(layers(), point); }
-    std::vector<DrawItem> draw_list() const { return build_draw_list(layers()); }
+    // The scenes' pictures and, while they are revealed, the reachable controls' outlines.
+    std::vector<DrawItem> draw_list() const;
     // The component "Type" or "Object:Type" of the current scene or the kept objects.
     Component* find_component(std::string_view reference) const;
 
@@ -82,6 +84,7 @@ class Game final : public Runtime {
     bool open_url(std::string_view address) override;
     AdsBackend& ads() override { return services_.ads; }
     const Settings& settings() const override { return services_.settings; }
+    void reveal_controls() override { reveal_until_ = time_ + kOutlineSeconds; }
     void warn(std::string_view message) override;
 
   private:
@@ -112,6 +115,8 @@ class Game final : public Runtime {
     // This frame's updates, copied from components_ since an update may keep a root.
     std::vector<Component*> updating_;
     double time_ = 0;
+    // The outlines of the reachable controls are drawn until this time.
+    double reveal_until_ = -1;
     float delta_time_ = 0;
     std::uint64_t frames_ = 0;
 };

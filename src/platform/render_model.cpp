@@ -1,6 +1,8 @@
 // Walking the scene tree with its transforms and clips.
 #include "platform/render_model.h"
 
+#include <algorithm>
+
 namespace yashiki {
 
 namespace {
@@ -55,6 +57,40 @@ void walk_layers(const Layers& layers, Visit&& visit) {
     }
 }
 
+// The hit test's rule for one object drawn above the control `top` reached so
+// far: a blocker holding the point takes the tap away, a button that accepts it takes it.
+const SceneObject* reached_over(const SceneObject* top, const SceneObject& o, Rect visible,
+                                Point point) {
+    if (!visible.contains(point)) return top;
+    if (o.blocks_touches()) return nullptr;
+    if (o.button() && o.accepts_touch(point)) return &o;
+    return top;
+}
+
+// The blockers and buttons of a frame that can be seen, in drawing order.
+std::vector<ReachableControl> touch_targets(const Layers& layers) {
+    std::vector<ReachableControl> targets;
+    walk_layers(layers, [&](const SceneObject& o, const Placement& at) {
+        if ((o.blocks_touches() || o.button()) && !at.visible().empty())
+            targets.push_back({&o, at.visible()});
+    });
+    return targets;
+}
+
+// Points `step` apart over the area, cell centres, at least three a side so a
+// thin control is tried across its width.
+template <class Try>
+bool any_sample(Rect area, float step, Try&& attempt) {
+    int columns = std::max(3, static_cast<int>(area.width() / step));
+    int rows = std::max(3, static_cast<int>(area.height() / step));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (attempt(Point{area.left + area.width() * (float(column) + 0.5f) / float(columns),
+                              area.bottom + area.height() * (float(row) + 0.5f) / float(rows)}))
+                return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<DrawItem> build_draw_list(const Layers& layers) {
@@ -90,13 +126,29 @@ SceneObject* control_at(const Layers& layers, Point point) {
     // Later in drawing order is on top: remember the last candidate that holds the point.
     const SceneObject* top = nullptr;
     walk_layers(layers, [&](const SceneObject& o, const Placement& at) {
-        if (!at.visible().contains(point)) return;
-        if (o.blocks_touches())
-            top = nullptr;
-        else if (o.button() && o.accepts_touch(point))
-            top = &o;
+        top = reached_over(top, o, at.visible(), point);
     });
     return const_cast<SceneObject*>(top);
+}
+
+std::vector<ReachableControl> reachable_controls(const Layers& layers) {
+    // Far under the 80 units a side a control is given, so none slips between points.
+    constexpr float kStep = 8;
+    std::vector<ReachableControl> targets = touch_targets(layers);
+    std::vector<ReachableControl> reachable;
+    for (auto control = targets.begin(); control != targets.end(); ++control) {
+        if (control->object->blocks_touches()) continue;
+        bool reaches = any_sample(control->visible, kStep, [&](Point p) {
+            const SceneObject* top = reached_over(nullptr, *control->object, control->visible, p);
+            // Only what is drawn later can take the tap away, and once taken it stays taken.
+            for (auto above = control + 1; above != targets.end() && top == control->object;
+                 ++above)
+                top = reached_over(top, *above->object, above->visible, p);
+            return top == control->object;
+        });
+        if (reaches) reachable.push_back(*control);
+    }
+    return reachable;
 }
 
 }  // namespace yashiki

@@ -51,4 +51,14 @@ std::optional<Placement> placement_of(const SceneObject& object, Size canvas);
 // accept it, unless a touch blocker above it takes the tap first.
 SceneObject* control_at(const Layers& layers, Point point);
 
+// A control a tap can reach now, and the part of it that can be seen.
+struct ReachableControl {
+    const SceneObject* object;
+    Rect visible;
+};
+
+// Every control a tap reaches somewhere, by the rule of control_at, tried at
+// points a finger's width apart over each control's visible part; in drawing order.
+std::vector<ReachableControl> reachable_controls(const Layers& layers);
+
 }  // namespace yashiki

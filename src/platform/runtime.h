@@ -38,6 +38,8 @@ class Runtime {
     virtual bool open_url(std::string_view address) = 0;
     virtual AdsBackend& ads() = 0;
     virtual const Settings& settings() const = 0;
+    // Outlines, for a moment, every control a tap can reach in what is shown now.
+    virtual void reveal_controls() = 0;
     // Tells the player, once, of a problem the game works around (a bad setting).
     virtual void warn(std::string_view message) = 0;
 };

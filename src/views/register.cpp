@@ -1,12 +1,14 @@
 // Registers the component types of src/views/.
 #include "views/register.h"
 
+#include "views/hint_steps.h"
 #include "views/move_manager.h"
 
 namespace yashiki {
 
 void register_view_components(ComponentRegistry& registry) {
     registry.add(MoveManager::type_info());
+    registry.add(HintSteps::type_info());
 }
 
 }  // namespace yashiki

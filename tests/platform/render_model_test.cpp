@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "support/null_runtime.h"
 
 namespace yashiki {
@@ -123,6 +126,33 @@ TEST_F(RenderModel, PlacementOfAHiddenObjectIsNone) {
     EXPECT_EQ(placement_of(o, scene_.canvas())->rect, (Rect{8, 18, 12, 22}));
     o.hide();
     EXPECT_FALSE(placement_of(o, scene_.canvas()).has_value());
+}
+
+TEST_F(RenderModel, ReachableControlsAreThoseATapReachesSomewhere) {
+    SceneObject& window = add("Window", {0, 0, 0}, {200, 200});
+    window.set_clips(true);
+    add_button("HalfClipped", {100, 0, 0}, {100, 100}, &window);
+    add_button("ClippedAway", {400, 0, 0}, {100, 100}, &window);
+    add_button("Covered", {0, 200, 0}, {100, 100});
+    add_button("Cover", {0, 200, 0}, {120, 120});
+    add_button("UnderBlocker", {300, 300, 0}, {100, 100});
+    add("Blocker", {300, 300, 0}, {100, 100}).set_blocks_touches(true);
+    add_button("AboveBlocker", {300, 300, 0}, {40, 40});
+    add_button("PeeksOut", {-300, 0, 0}, {100, 100});
+    add_button("OverPeeks", {-290, 0, 0}, {100, 100});
+    add_button("Thin", {0, -300, 0}, {6, 100});
+    testing::NullRuntime runtime;
+    SceneObject& refuses = add_button("Refuses", {0, -500, 0}, {100, 100});
+    refuses.add_component(std::make_unique<PassThrough>(), runtime);
+    std::map<std::string, Rect> reachable;
+    for (const ReachableControl& c : reachable_controls({&scene_, nullptr}))
+        reachable[c.object->name()] = c.visible;
+    std::map<std::string, Rect> expected = {
+        {"HalfClipped", {50, -50, 100, 50}},    {"Cover", {-60, 140, 60, 260}},
+        {"AboveBlocker", {280, 280, 320, 320}}, {"PeeksOut", {-350, -50, -250, 50}},
+        {"OverPeeks", {-340, -50, -240, 50}},   {"Thin", {-3, -350, 3, -250}},
+    };
+    EXPECT_EQ(reachable, expected);
 }
 
 }  // namespace

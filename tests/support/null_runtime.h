@@ -18,6 +18,7 @@ class NullRuntime : public Runtime {
     bool open_url(std::string_view) override { return false; }
     AdsBackend& ads() override { return ads_; }
     const Settings& settings() const override { return settings_; }
+    void reveal_controls() override {}
     void warn(std::string_view) override {}
 
   private:

@@ -113,10 +113,15 @@ TEST_F(SceneControls, TheDoorTheBookAndTheMovingDoorHaveTheirControls) {
 
 TEST_F(SceneControls, TheMenuHintAndEndScreenControlsAreBoundOnce) {
     for (const char* handler :
-         {"AAAAMenu_open", "AAAAMenu_close", "AAAABGM_ONOFF", "AAAAKouryaku_Check",
-          "AAAAKouryaku_Miru", "AAAAKouryaku_Minai", "AAAAKouryaku_Close", "AAAAKouryakuPage1",
-          "AAAAKouryakuPage2", "AAPush_Review", "AAPush_Another", "PushButtonBack"})
+         {"AAAAMenu_open", "AAAABGM_ONOFF", "AAAAKouryaku_Check", "AAAAKouryaku_Miru",
+          "AAAAKouryaku_Minai", "AAAAKouryaku_Close", "AAAAKouryakuPage1", "AAAAKouryakuPage2",
+          "AAPush_Review", "AAPush_Another", "PushButtonBack"})
         EXPECT_EQ(bound_[handler].size(), 1u) << handler;
+    // The control that shows what can be tapped closes the menu first, to show the view.
+    std::vector<std::string> closers;
+    for (const SceneObject* control : bound_["AAAAMenu_close"])
+        closers.push_back(control->name());
+    EXPECT_EQ(closers, (std::vector<std::string>{"RevealButton", "MenuClose"}));
     for (const char* step : {"Display", "Kagiopen", "SAKURA1", "KOURYAKU", "CLEAR_Display",
                              "congratulation", "OPENURL", "T4OPEN_1", "FADE_13", "MOVE_1"})
         EXPECT_EQ(bound_.count(step), 0u) << step << " runs only by delayed call";

@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""Sets the hint pages from the walkthrough's text as pictures: a paper scroll per page.
+"""Sets the hint pages from the walkthrough's text as pictures: a paper scroll per page, in three steps.
 
     tools/art/hint_pages.py                  # every page, from docs/walkthrough.md
-    tools/art/hint_pages.py --png DIR        # also render each page to DIR (needs rsvg-convert)
+    tools/art/hint_pages.py --png DIR        # also render each picture to DIR (needs rsvg-convert)
 
-Reads the section "The hint pages" of docs/walkthrough.md ("**Page N.** text", one paragraph each)
-and writes assets/pictures/hints/page-NN.svg (700 x 1000, the hint viewer's size) for every page,
-plus hints/blank.svg, an empty scroll for the viewer's unused entries. Re-run it whenever the
-text changes: the type size is chosen so that the longest page still fits, and every page uses it.
+Reads the sections "The hint pages" ("**Page N.** answer", one paragraph each) and "The hint steps"
+("**Page N: puzzle.** Nudge: ... Clue: ...") of docs/walkthrough.md and writes, for every page:
+
+    assets/pictures/hints/page-NN.svg         the page (700 x 1000, the viewer's size): its puzzle and nudge
+    assets/pictures/hints/page-NN-clue.svg    the paper (584 x 700) laid over it on the first tap
+    assets/pictures/hints/page-NN-answer.svg  the paper laid over it on the second tap
+
+plus hints/blank.svg, an empty scroll for the viewer's unused entries. The paper pictures repeat
+the page's paper exactly, so the step changes only the writing. Each step's type size is chosen so
+that its longest text still fits, and every page uses it. Re-run it whenever the text changes.
 
 The viewer's page controls (back, close, forward) lie over the band below the scroll's lower
 roller (y 895 to 985); the pages leave that band to them.
@@ -28,52 +34,110 @@ OUT = os.path.join(ROOT, 'assets', 'pictures', 'hints')
 SOURCE = os.path.join(ROOT, 'docs', 'walkthrough.md')
 
 W, H = 700, 1000
-TEXT_X0, TEXT_X1 = 78, 622          # the written column
-TEXT_TOP, TEXT_BOTTOM = 236, 800    # first baseline area, last baseline limit
-SIZES = [44, 42, 40, 38, 36, 35, 34, 33, 32, 30]
-LEADING = 1.5
+PAPER = (58, 108, 584, 700)         # x, y, width, height of the paper on the page
+TEXT_X0, TEXT_X1 = 82, 618          # the written column
+TEXT_TOP = 316                      # where the first step's writing starts
+TEXT_BOTTOM = 716                   # the last baseline, above the cue
+CUE_Y = 762                         # the centre of the cue to tap for more
+SIZES = [40, 38, 36, 35, 34, 33, 32, 31, 30, 29, 28]
+LEADING = 1.42
+LABEL_SIZE = 25
+STEPS = ('nudge', 'clue', 'answer')
+LABELS = {'nudge': 'Where to look', 'clue': 'A stronger clue', 'answer': 'The answer'}
+CUES = {'nudge': 'Tap for a stronger clue', 'clue': 'Tap to see the answer'}
+
+
+def section(text, title, md_path):
+    m = re.search(r'^## *\d*\.? *' + title + r'\s*$', text, re.M)
+    if not m:
+        sys.exit(f'hint_pages: no section "{title}" in {md_path}')
+    sec = text[m.end():]
+    nxt = re.search(r'^## ', sec, re.M)
+    return sec[:nxt.start()] if nxt else sec
+
+
+def prose(raw):
+    body = ' '.join(raw.split())
+    body = body.replace('`', '').replace('**', '')
+    body = re.sub(r"(\w)'(\w)", '\\1\u2019\\2', body)          # apostrophes
+    body = re.sub(r'"(\S[^"]*)"', '\u201c\\1\u201d', body)       # quotation marks
+    return body
+
+
+def numbered(found, what):
+    if not found:
+        sys.exit(f'hint_pages: no {what} found')
+    n = max(found) + 1
+    missing = [i for i in range(n) if i not in found]
+    if missing:
+        sys.exit(f'hint_pages: {what} missing for pages {missing}')
+    return [found[i] for i in range(n)]
 
 
 def read_pages(md_path=SOURCE):
+    """Each page as {'puzzle', 'nudge', 'clue', 'answer'}."""
     with open(md_path, encoding='utf-8') as fh:
         text = fh.read()
-    m = re.search(r'^## *\d*\.? *The hint pages\s*$', text, re.M)
-    if not m:
-        sys.exit('hint_pages: no section "The hint pages" in ' + md_path)
-    sec = text[m.end():]
-    nxt = re.search(r'^## ', sec, re.M)
-    if nxt:
-        sec = sec[:nxt.start()]
-    pages = {}
-    for pm in re.finditer(r'\*\*Page (\d+)\.\*\*(.*?)(?=\n\s*\n|\*\*Page \d+\.\*\*|\Z)', sec, re.S):
-        body = ' '.join(pm.group(2).split())
-        body = body.replace('`', '').replace('**', '')
-        body = re.sub(r"(\w)'(\w)", '\\1\u2019\\2', body)          # apostrophes
-        body = re.sub(r'"(\S[^"]*)"', '\u201c\\1\u201d', body)       # quotation marks
-        pages[int(pm.group(1))] = body
-    if not pages:
-        sys.exit('hint_pages: no "**Page N.**" paragraphs found')
-    n = max(pages) + 1
-    missing = [i for i in range(n) if i not in pages]
-    if missing:
-        sys.exit(f'hint_pages: pages missing from the text: {missing}')
-    return [pages[i] for i in range(n)]
+    answers = {}
+    for pm in re.finditer(r'\*\*Page (\d+)\.\*\*(.*?)(?=\n\s*\n|\*\*Page \d+\.\*\*|\Z)',
+                          section(text, 'The hint pages', md_path), re.S):
+        answers[int(pm.group(1))] = prose(pm.group(2))
+    steps = {}
+    for pm in re.finditer(r'\*\*Page (\d+): (.+?)\.\*\*\s*Nudge:(.*?)Clue:(.*?)(?=\n\s*\n|\Z)',
+                          section(text, 'The hint steps', md_path), re.S):
+        steps[int(pm.group(1))] = {'puzzle': prose(pm.group(2)), 'nudge': prose(pm.group(3)),
+                                   'clue': prose(pm.group(4))}
+    answers = numbered(answers, '"**Page N.**" answers')
+    steps = numbered(steps, '"**Page N: puzzle.** Nudge: ... Clue: ..." steps')
+    if len(steps) != len(answers):
+        sys.exit(f'hint_pages: {len(answers)} answers but {len(steps)} pages of steps')
+    return [dict(st, answer=a) for st, a in zip(steps, answers)]
 
 
-def typeset(body, size):
-    """Paragraph lines at this size, or None when they do not fit the column."""
-    lines = K.wrap(body, size, TEXT_X1 - TEXT_X0, 'serif')
-    lh = size * LEADING
-    if TEXT_TOP + lh * (len(lines) - 1) > TEXT_BOTTOM:
-        return None
-    return lines
+def lines_of(body, size):
+    return K.wrap(body, size, TEXT_X1 - TEXT_X0, 'serif')
 
 
-def pick_size(pages):
+def layout(blocks, bottom):
+    """The baselines of each block's label and lines, or None when the last line falls below `bottom`.
+
+    blocks: (label, text, size) in reading order."""
+    placed, y = [], TEXT_TOP
+    for label, body, size in blocks:
+        y += LABEL_SIZE
+        label_y = y
+        y += size * 0.5
+        rows = []
+        for ln in lines_of(body, size):
+            y += size * LEADING if rows else size * 1.15
+            rows.append((y, ln))
+        placed.append((label, label_y, size, rows))
+        y += size * 0.9
+    last = placed[-1][3][-1][0]
+    return placed if last <= bottom else None
+
+
+QUIET = 25      # the nudge again, small, above the clue
+
+
+def step_blocks(page, step, size):
+    if step == 'nudge':
+        return [(LABELS['nudge'], page['nudge'], size)]
+    if step == 'clue':
+        return [(LABELS['nudge'], page['nudge'], QUIET), (LABELS['clue'], page['clue'], size)]
+    return [(LABELS['answer'], page['answer'], size)]
+
+
+def step_bottom(step):
+    # the answer has no cue below it, so it may run down to the ink wash
+    return TEXT_BOTTOM if step in CUES else 786
+
+
+def pick_size(pages, step):
     for s in SIZES:
-        if all(typeset(p, s) for p in pages):
+        if all(layout(step_blocks(p, step, s), step_bottom(step)) for p in pages):
             return s
-    return SIZES[-1]
+    sys.exit(f'hint_pages: some {step} is too long for the page even at {SIZES[-1]} px')
 
 
 def heading(index, count):
@@ -105,12 +169,7 @@ def scroll_backdrop(seed=1):
     out.append(f'<path d="{d}" fill="none" stroke="{C["brass"]}" stroke-opacity="0.45" stroke-width="1.5"/>')
     out.append(rect(28, 44, W - 56, 70, C['indigo_d'], 2))
     out.append(rect(28, 800, W - 56, 64, C['indigo_d'], 2))
-    # the paper
-    out.append(rect(58, 108, W - 116, 700, 'url(#uiPaper)', 3))
-    out.append(rect(58, 108, W - 116, 700, 'url(#uiPaperEdge)', 0))
-    out.append(K.paper_fibres(64, 114, W - 128, 688, seed=seed, n=70))
-    out.append(line(58, 118, W - 58, 118, 1.5, C['verm'], extra='stroke-opacity="0.6"'))
-    out.append(line(58, 798, W - 58, 798, 1.5, C['verm'], extra='stroke-opacity="0.6"'))
+    out.append(paper(seed))
     # rollers with knobs
     for y, hgt in ((30, 22), (862, 26)):
         out.append(rect(20, y, W - 40, hgt, 'url(#cedarH)', 3, rx=hgt / 2))
@@ -118,6 +177,17 @@ def scroll_backdrop(seed=1):
         for x in (6, W - 30):
             out.append(rect(x, y - 4, 24, hgt + 8, 'url(#brass)', 3, rx=7))
     return '\n'.join(out)
+
+
+def paper(seed):
+    """The scroll's paper, the same on the page and on the steps laid over it."""
+    return '\n'.join([
+        rect(58, 108, W - 116, 700, 'url(#uiPaper)', 3),
+        rect(58, 108, W - 116, 700, 'url(#uiPaperEdge)', 0),
+        K.paper_fibres(64, 114, W - 128, 688, seed=seed, n=70),
+        line(58, 118, W - 58, 118, 1.5, C['verm'], extra='stroke-opacity="0.6"'),
+        line(58, 798, W - 58, 798, 1.5, C['verm'], extra='stroke-opacity="0.6"'),
+    ])
 
 
 def ink_wash(seed):
@@ -149,10 +219,9 @@ def ink_wash(seed):
     return '\n'.join(out)
 
 
-def page_svg(index, count, body, size, lt=None):
-    lt = lt or K.Lettering()
-    out = [scroll_backdrop(seed=index + 11), ink_wash(index)]
-    # heading with a vermilion seal carrying the page's number of the series
+def heading_block(index, count, page, step, lt):
+    """The page's heading, the puzzle it is for and three dots for the steps shown so far."""
+    out = []
     title = heading(index, count)
     hs = 44
     tw = K.Lettering.width(title, hs, 'serif-bold')
@@ -163,32 +232,95 @@ def page_svg(index, count, body, size, lt=None):
     out.append(K.seal(x0 + seal_r, 170, seal_r, 'blossom'))
     out.append(lt.text(x0 + seal_r * 2 + gap, 186, title, hs, 'serif-bold', C['ink']))
     out.append(line(150, 214, W - 150, 214, 2, C['ink'], extra='stroke-opacity="0.35"'))
-    if body:
-        lines = typeset(body, size) or K.wrap(body, size, TEXT_X1 - TEXT_X0, 'serif')
-        lh = size * LEADING
-        # centre the block in the column's height
-        block = lh * (len(lines) - 1)
-        y = TEXT_TOP + size + max(0, (TEXT_BOTTOM - TEXT_TOP - block - size) / 2) * 0.45
-        for ln in lines:
-            out.append(lt.text(TEXT_X0, y, ln, size, 'serif', C['ink']))
-            y += lh
+    out.append(lt.text(W / 2, 262, page['puzzle'], 34, 'serif-bold', C['cedar_d'], anchor='middle'))
+    reached = STEPS.index(step)
+    for k in range(len(STEPS)):
+        cx = W / 2 + (k - 1) * 34
+        fill = C['verm'] if k <= reached else 'none'
+        out.append(f'<circle cx="{f(cx)}" cy="292" r="8" fill="{fill}" stroke="{C["verm"]}" stroke-width="2.5"/>')
+    return out
+
+
+def cue(text, lt):
+    """A vermilion pill with a fingertip's ripple: the sign that the paper answers a tap."""
+    size = 28
+    tw = K.Lettering.width(text, size, 'serif-bold')
+    w, h = tw + 96, 56
+    x, y = W / 2 - w / 2, CUE_Y - h / 2
+    ix, iy = x + 38, CUE_Y
+    return '\n'.join([
+        f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="{f(h / 2)}" fill="#fbf3de" '
+        f'stroke="{C["verm"]}" stroke-width="3"/>',
+        f'<circle cx="{f(ix)}" cy="{f(iy)}" r="6" fill="{C["verm"]}"/>',
+        f'<circle cx="{f(ix)}" cy="{f(iy)}" r="12" fill="none" stroke="{C["verm"]}" stroke-width="2.5"/>',
+        f'<path d="M{f(ix - 18)} {f(iy - 12)} A21 21 0 0 1 {f(ix + 18)} {f(iy - 12)}" fill="none" '
+        f'stroke="{C["verm"]}" stroke-width="2.5" stroke-linecap="round" stroke-opacity="0.6"/>',
+        lt.text(x + 64, CUE_Y + size * 0.36, text, size, 'serif-bold', C['verm']),
+    ])
+
+
+def writing(index, count, page, step, size, lt):
+    """Everything written on the paper at this step."""
+    out = heading_block(index, count, page, step, lt)
+    placed = layout(step_blocks(page, step, size), step_bottom(step))
+    for label, label_y, sz, rows in placed:
+        quiet = step == 'clue' and label == LABELS['nudge']
+        out.append(lt.text(TEXT_X0, label_y, label, LABEL_SIZE, 'serif-bold', C['verm']))
+        for y, ln in rows:
+            out.append(lt.text(TEXT_X0, y, ln, sz, 'serif', C['cedar_d'] if quiet else C['ink']))
+    if step in CUES:
+        out.append(cue(CUES[step], lt))
+    return out
+
+
+def words_of(index, count, page, step):
+    said = [heading(index, count), page['puzzle']]
+    said += [page['nudge']] if step != 'answer' else []
+    said += [page['clue']] if step == 'clue' else []
+    said += [page['answer']] if step == 'answer' else []
+    said += [CUES[step]] if step in CUES else []
+    return '. '.join(s.rstrip('.') for s in said) + '.'
+
+
+def page_svg(index, count, page, size, lt=None):
+    """The page itself: the scroll with its puzzle and nudge."""
+    lt = lt or K.Lettering()
+    out = [scroll_backdrop(seed=index + 11), ink_wash(index)]
+    out += writing(index, count, page, 'nudge', size, lt)
     # the hint's number among the hints, small, on the lower mount
     if 0 < index < count - 1:
         out.append(lt.text(W / 2, 842, f'{index} / {count - 2}', 26, 'serif-bold', C['paper'], anchor='middle'))
-    words = f'{title}. {body}' if body else 'An empty hint scroll'
-    return K.document(W, H, '\n'.join(out), words, lt, name=f'hint-page-{index:02d}')
+    return K.document(W, H, '\n'.join(out), words_of(index, count, page, 'nudge'), lt,
+                      name=f'hint-page-{index:02d}')
+
+
+def step_svg(index, count, page, step, size):
+    """The paper of a later step, to lay over the page's paper."""
+    lt = K.Lettering()
+    x, y, w, h = PAPER
+    out = [paper(index + 11), ink_wash(index)] + writing(index, count, page, step, size, lt)
+    body = f'<g transform="translate({-x} {-y})">\n' + '\n'.join(out) + '\n</g>'
+    return K.document(w, h, body, words_of(index, count, page, step), lt,
+                      name=f'hint-page-{index:02d}-{step}')
 
 
 def main(argv):
     args = argv[1:]
     png_dir = artlib.png_option(args)
     pages = read_pages()
-    size = pick_size(pages)
-    written = [artlib.write_svg(os.path.join(OUT, f'page-{i:02d}.svg'), page_svg(i, len(pages), body, size))
-               for i, body in enumerate(pages)]
+    count = len(pages)
+    sizes = {step: pick_size(pages, step) for step in STEPS}
+    written = []
+    for i, page in enumerate(pages):
+        written.append(artlib.write_svg(os.path.join(OUT, f'page-{i:02d}.svg'),
+                                        page_svg(i, count, page, sizes['nudge'])))
+        for step in STEPS[1:]:
+            written.append(artlib.write_svg(os.path.join(OUT, f'page-{i:02d}-{step}.svg'),
+                                            step_svg(i, count, page, step, sizes[step])))
     blank = K.document(W, H, scroll_backdrop(), 'An empty hint scroll', K.Lettering(), name='hint-page-blank')
     written.append(artlib.write_svg(os.path.join(OUT, 'blank.svg'), blank))
-    print(f'{len(pages)} hint pages at {size} px type -> {os.path.relpath(OUT, ROOT)}')
+    print(f'{count} hint pages in three steps at ' + ', '.join(f'{k} {v} px' for k, v in sizes.items())
+          + f' -> {os.path.relpath(OUT, ROOT)}')
     artlib.render_pngs(written, png_dir)
 
 

@@ -621,6 +621,7 @@ PICTURES['ui/back.svg'] = lambda: button(220, 90, 'Back', 'Back', icon='back', s
 
 PICTURES['menu/menu-button.svg'] = lambda: button(200, 90, 'Menu', 'Menu', icon='menu', size=34)
 PICTURES['menu/hints.svg'] = lambda: button(320, 100, 'Hints', 'Hints', icon='scroll', size=38)
+PICTURES['menu/reveal.svg'] = lambda: button(320, 100, 'What can I tap?', 'Show what can be tapped', icon='tap', size=30)
 PICTURES['menu/close.svg'] = lambda: button(240, 90, 'Close', 'Close the menu', icon='close', size=34)
 PICTURES['menu/hint-watch.svg'] = lambda: button(200, 90, 'Watch', 'Watch the hints', size=34)
 PICTURES['menu/hint-not-now.svg'] = lambda: button(200, 90, 'Not now', 'Not now', size=34)
@@ -665,10 +666,10 @@ def menu_panel():
     out.append(lt.text(W / 2 - 44, 108, 'Menu', 48, 'serif-bold', C['ink']))
     out.append(line(120, 140, W - 120, 140, 2, C['ink'], extra='stroke-opacity="0.35"'))
     # an ink drawing of the house and a line about saving, in the free space
-    out.append(f'<g transform="translate({W / 2} 560) scale(0.36)" opacity="0.55">'
+    out.append(f'<g transform="translate({W / 2} 640) scale(0.3)" opacity="0.55">'
                f'{house_ink()}</g>')
-    out.append(lt.text(W / 2, 652, 'The house keeps your progress', 26, 'serif', C['cedar_d'], anchor='middle'))
-    out.append(lt.text(W / 2, 688, 'as you play.', 26, 'serif', C['cedar_d'], anchor='middle'))
+    out.append(lt.text(W / 2, 714, 'The house keeps your progress as you play.', 24, 'serif', C['cedar_d'],
+                       anchor='middle'))
     return doc(W, H, '\n'.join(out), 'Menu', lt)
 
 

@@ -336,6 +336,13 @@ def icon_mark(kind, cx, cy, r, color):
     if kind == 'menu':
         return (f'<path d="M{f(cx - r * 0.8)} {f(cy - r * 0.6)} H{f(cx + r * 0.8)} M{f(cx - r * 0.8)} {f(cy)} H{f(cx + r * 0.8)} '
                 f'M{f(cx - r * 0.8)} {f(cy + r * 0.6)} H{f(cx + r * 0.8)}" {st}/>')
+    if kind == 'tap':   # a fingertip's ring in a frame's corners: what can be tapped
+        k = r * 0.3
+        return (f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r * 0.28)}" fill="{color}"/>'
+                f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r * 0.55)}" {st}/>'
+                f'<path d="M{f(cx - r)} {f(cy - r + k)} V{f(cy - r)} H{f(cx - r + k)} M{f(cx + r - k)} {f(cy - r)} H{f(cx + r)} '
+                f'V{f(cy - r + k)} M{f(cx + r)} {f(cy + r - k)} V{f(cy + r)} H{f(cx + r - k)} M{f(cx - r + k)} {f(cy + r)} '
+                f'H{f(cx - r)} V{f(cy + r - k)}" {st}/>')
     if kind == 'house':
         return (f'<path d="M{f(cx - r)} {f(cy - r * 0.05)} L{f(cx)} {f(cy - r * 0.9)} L{f(cx + r)} {f(cy - r * 0.05)} '
                 f'M{f(cx - r * 0.65)} {f(cy - r * 0.3)} V{f(cy + r * 0.8)} H{f(cx + r * 0.65)} V{f(cy - r * 0.3)} '
