@@ -621,7 +621,7 @@ PICTURES['ui/back.svg'] = lambda: button(220, 90, 'Back', 'Back', icon='back', s
 
 PICTURES['menu/menu-button.svg'] = lambda: button(200, 90, 'Menu', 'Menu', icon='menu', size=34)
 PICTURES['menu/hints.svg'] = lambda: button(320, 100, 'Hints', 'Hints', icon='scroll', size=38)
-PICTURES['menu/reveal.svg'] = lambda: button(320, 100, 'What can I tap?', 'Show what can be tapped', icon='tap', size=30)
+PICTURES['menu/reveal.svg'] = lambda: button(320, 100, 'What can I tap?', 'Show what can be tapped', icon='tap', size=28)
 PICTURES['menu/close.svg'] = lambda: button(240, 90, 'Close', 'Close the menu', icon='close', size=34)
 PICTURES['menu/hint-watch.svg'] = lambda: button(200, 90, 'Watch', 'Watch the hints', size=34)
 PICTURES['menu/hint-not-now.svg'] = lambda: button(200, 90, 'Not now', 'Not now', size=34)

@@ -199,3 +199,21 @@ test('Back taps the Back control of the game scene, and nothing on the title', (
   game.tick(1 / 60);
   assert.notEqual(game.field('MoveManager', 'wallNo'), start);
 });
+
+test('revealing the controls adds their outlines to the frame for two seconds', () => {
+  const game = startGame(new RecordingPage());
+  tap(game, 'TitleManager.PushNewGame');
+  run(game, 5.1);
+  closeAdvert(game);
+  game.frame(WIDTH, HEIGHT);
+  const plain = items(game).list.length;
+  game.revealControls();
+  game.tick(1 / 60);
+  assert.equal(game.frame(WIDTH, HEIGHT), true);
+  const outlined = items(game).list;
+  assert.ok(outlined.length > plain, 'outlines are drawn');
+  assert.ok(outlined.slice(plain).every(([picture]) => picture < 0), 'as plain rectangles');
+  run(game, 2);
+  game.frame(WIDTH, HEIGHT);
+  assert.equal(items(game).list.length, plain);
+});

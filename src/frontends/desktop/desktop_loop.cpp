@@ -127,6 +127,10 @@ void DesktopLoop::handle_key(const SDL_KeyboardEvent& event) {
         case SDLK_AC_BACK:
             press_back();
             break;
+        // Tab moves between the things one can use in most programs; here it shows them.
+        case SDLK_TAB:
+            game_.reveal_controls();
+            break;
         default:
             break;
     }

@@ -13,6 +13,7 @@ EMSCRIPTEN_BINDINGS(yashiki) {
         .function("release", &WebGame::release)
         .function("cancelPresses", &WebGame::cancel_presses)
         .function("back", &WebGame::back)
+        .function("revealControls", &WebGame::reveal_controls)
         .function("frame", &WebGame::frame)
         .function("items", &WebGame::items)
         .function("picture", &WebGame::picture)

@@ -29,6 +29,8 @@ class WebGame {
     void cancel_presses() { taps_.cancel_all(); }
     // Taps the Back control where a finger would; false when none can be reached.
     bool back();
+    // Outlines, for two seconds, every control a tap can reach now.
+    void reveal_controls() { game().reveal_controls(); }
 
     // Packs the frame for a canvas of this many pixels; true when it changed.
     bool frame(int width, int height);
