@@ -1,6 +1,7 @@
 // The game on a phone, end to end in Debian's chromium: the title, a new
 // game, the house advert, the game scene, a hotspot, a pickup, continue after
-// a reload, the home-screen manifest, and opening again offline.
+// a reload, the two-finger tap that shows what can be tapped, the home-screen
+// manifest, and opening again offline.
 // Each step leaves a screenshot under docs/screenshots/web/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -129,6 +130,33 @@ test('a pickup lands in a slot', async () => {
   const after = await slotIcon(item);
   assert.ok(after && after !== before, `slot ${slotOf(item)} shows item ${item}`);
   await phone.screenshot(page, '5-pickup');
+});
+
+// The packed frame's items (see frame_packer.h): six header numbers, thirteen an item.
+function itemCount() {
+  return page.evaluate(() => (window.yashiki.game.items().length - 6) / 13);
+}
+
+// Two fingers laid on Back and on the menu button together and lifted: no tap
+// reaches either, and the controls a tap can reach are outlined for two seconds.
+test('a two-finger tap outlines what can be tapped and taps nothing', async () => {
+  const view = await phone.field(page, 'MoveManager', 'wallNo');
+  const [back, menu] = await page.evaluate(() =>
+    ['MoveManager.PushButtonBack', 'MoveManager.AAAAMenu_open'].map((h) =>
+      window.yashiki.clientPoint(window.yashiki.game.tapPoint(h))),
+  );
+  const plain = await itemCount();
+  const cdp = await context.newCDPSession(page);
+  const points = [back, menu].map(([x, y], id) => ({ x, y, id }));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await phone.settle(page, 300);
+  assert.ok((await itemCount()) > plain, 'the outlines are drawn');
+  await phone.screenshot(page, 'what-can-be-tapped');
+  assert.equal(await phone.field(page, 'MoveManager', 'wallNo'), view, 'Back was not tapped');
+  assert.equal(await page.evaluate(() => window.yashiki.game.shownPicture('Menu_Go')), null);
+  await phone.settle(page, 2200);
+  assert.equal(await itemCount(), plain, 'and gone after two seconds');
 });
 
 test('after a reload, continue restores the game', async () => {
