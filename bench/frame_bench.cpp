@@ -1,6 +1,7 @@
 // One frame of the game scene without drawing: the taps and delayed calls,
 // both managers' per-frame updates, the store commit and the draw list, for
-// a frame where nothing changed and one where a lock flag changed.
+// a frame where nothing changed, one where a lock flag changed, and one that
+// outlines what can be tapped.
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
@@ -54,6 +55,20 @@ void BM_LockOpensFrame(benchmark::State& state) {
     count_writes(state, bench, before);
 }
 BENCHMARK(BM_LockOpensFrame);
+
+// The player asked what can be tapped: for two seconds each frame's draw list
+// also finds every reachable control and outlines it.
+void BM_OutlinedControlsFrame(benchmark::State& state) {
+    BenchGame bench("GameScene");
+    Game& game = bench.game();
+    for (int i = 0; i < kSettleFrames; ++i)
+        run_frame(game);
+    for (auto _ : state) {
+        game.reveal_controls();
+        run_frame(game);
+    }
+}
+BENCHMARK(BM_OutlinedControlsFrame);
 
 }  // namespace
 
