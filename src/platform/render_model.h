@@ -58,7 +58,7 @@ struct ReachableControl {
 };
 
 // Every control a tap reaches somewhere, by the rule of control_at, tried at
-// points a finger's width apart over each control's visible part; in drawing order.
+// points 8 canvas units apart over each control's visible part; in drawing order.
 std::vector<ReachableControl> reachable_controls(const Layers& layers);
 
 }  // namespace yashiki
