@@ -6,11 +6,11 @@
 //
 // Left out: the single presses of the boards (the board action keys them),
 // the toys of the drawer (checked apart), and the two controls that open a
-// round trip, the menu and the item close-up. The menu holds only the music switch and the hint
-// pages, the close-up only shows the selected item: neither changes anything the house reads, and
-// the explorer checks at every state that opening and closing each leaves the state as it was. A
-// close-up that the game opens by itself, when it hands over an item, is closed at once as part of
-// the step.
+// round trip, the menu and the item close-up. The menu holds only the music switch, the hint
+// pages and the outlines of what can be tapped, the close-up only shows the selected item:
+// neither changes anything the house reads, and the explorer checks at every state that opening
+// and closing each leaves the state as it was. A close-up that the game opens by itself, when it
+// hands over an item, is closed at once as part of the step.
 #pragma once
 
 #include <cstdint>

@@ -35,8 +35,8 @@ void write_route(const Explorer& explorer, const Route& route, const ReportFiles
 void print_left_out(const Explorer& explorer, std::ostream& out) {
     const ExploreStats& stats = explorer.stats();
     out << "left out as actions, since they change nothing the house reads:\n"
-        << "  the menu (music switch, hint pages) and the item close-up: opening and closing\n"
-        << "  each was tried at " << count(stats.round_trip_checks, "state")
+        << "  the menu (music switch, hint pages, what can be tapped) and the item close-up:\n"
+        << "  opening and closing each was tried at " << count(stats.round_trip_checks, "state")
         << ", one of each stored progress and view; "
         << (stats.round_trip_changes.empty()
                 ? "each left the state as it was"

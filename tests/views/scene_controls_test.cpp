@@ -121,7 +121,7 @@ TEST_F(SceneControls, TheMenuHintAndEndScreenControlsAreBoundOnce) {
     std::vector<std::string> closers;
     for (const SceneObject* control : bound_["AAAAMenu_close"])
         closers.push_back(control->name());
-    EXPECT_EQ(closers, (std::vector<std::string>{"RevealButton", "MenuClose"}));
+    EXPECT_EQ(closers, (std::vector<std::string>{"MenuClose", "RevealButton"}));
     for (const char* step : {"Display", "Kagiopen", "SAKURA1", "KOURYAKU", "CLEAR_Display",
                              "congratulation", "OPENURL", "T4OPEN_1", "FADE_13", "MOVE_1"})
         EXPECT_EQ(bound_.count(step), 0u) << step << " runs only by delayed call";

@@ -130,7 +130,7 @@ def step_blocks(page, step, size):
 
 def step_bottom(step):
     # the answer has no cue below it, so it may run down to the ink wash
-    return TEXT_BOTTOM if step in CUES else 786
+    return TEXT_BOTTOM if step in CUES else 772
 
 
 def pick_size(pages, step):
