@@ -2,11 +2,13 @@
 #include "views/register.h"
 
 #include "views/move_manager.h"
+#include "views/state_twin.h"
 
 namespace yashiki {
 
 void register_view_components(ComponentRegistry& registry) {
     registry.add(MoveManager::type_info());
+    registry.add(StateTwin::type_info());
 }
 
 }  // namespace yashiki
