@@ -419,6 +419,29 @@ def bentihiki_box():
     return view_again('BENTIHIKI', (B, 'ice_block', lambda ice: lambda *a, **k: ''), extra_body=g('box-thawed', *box))
 
 
+def swung_face(fx, fy, fw, fh, flap, lw=LW_OBJ):
+    """A lacquered face swung open on its left hinges, the hollow behind it (as the opened locks show)."""
+    return [P.cavity(fx, fy, fw, fh),
+            poly([(fx, fy), (fx - flap, fy - fh * 0.12), (fx - flap, fy + fh * 1.12), (fx, fy + fh)], C['lacq'], lw),
+            poly([(fx - 2, fy + 3), (fx - flap * 0.85, fy - fh * 0.05), (fx - flap * 0.85, fy + fh * 1.05), (fx - 2, fy + fh - 3)],
+                 '#3a2c28', LW_DET)]
+
+
+@twin('bentihiki-box-open', 'The thawed box on the bench, its face of windows swung open', 'BENTIHIKI',
+      (150, 376, 96, 42))
+def bentihiki_box_open():
+    return g('box-open', *swung_face(177, 384, 62, 26, 18, LW_DET)), ''
+
+
+# ---------------------------------------------------------------------------------------------
+# Lock 16: the card lock behind the spout, its face swung open (as "KARUTAPASSOPEN").
+
+@twin('yukuti-card-lock-open', 'The card lock behind the dry spout, its face swung open', 'YUKUTI', (222, 210, 200, 226))
+def yukuti_card_lock():
+    x, y, w, h = V.PANEL
+    return g('card-lock-open', *swung_face(x + 16, y + 16, w - 32, h - 32, 30)), ''
+
+
 # ---------------------------------------------------------------------------------------------
 # The stone ball seated (tama5_In) in the stepping floor's hollow, seen from the bench.
 
