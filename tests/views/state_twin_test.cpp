@@ -22,6 +22,7 @@ struct TwinPair {
     int* flag;         // nullptr when the table's flag does not resolve
     SceneObject* of;   // the close-up's object, or its opened view's picture
     SceneObject* twin;
+    bool state_twin;  // from a StateTwin of the scene, not the inventory's table
 };
 
 class StateTwins : public GameSceneTest {
@@ -32,14 +33,14 @@ class StateTwins : public GameSceneTest {
             SceneObject* twin = item_refs::resolve(items(), row.second);
             if (twin == nullptr) continue;
             SceneObject* of = item_refs::resolve(items(), row.first);
-            found.push_back({twin->name(), item_refs::resolve(items(), row.flag), of, twin});
+            found.push_back({twin->name(), item_refs::resolve(items(), row.flag), of, twin, false});
         }
         for (const auto& o : game().scene().objects())
             for (const auto& c : o->components())
                 if (auto* twins = dynamic_cast<StateTwin*>(c.get()))
                     for (SceneObject* twin : twins->Twin)
                         found.push_back({twin == nullptr ? o->name() : twin->name(), twins->flag(),
-                                         twins->Of, twin});
+                                         twins->Of, twin, true});
         return found;
     }
 
@@ -74,7 +75,10 @@ class StateTwins : public GameSceneTest {
 };
 
 TEST_F(StateTwins, EveryTwinLiesInTheFrameOfAWiderViewOfItsCloseUp) {
-    for (const TwinPair& pair : pairs()) {
+    std::vector<TwinPair> all = pairs();
+    ASSERT_TRUE(std::any_of(all.begin(), all.end(), [](const TwinPair& p) { return p.state_twin; }))
+        << "the scene's StateTwins were not found";
+    for (const TwinPair& pair : all) {
         ASSERT_NE(pair.twin, nullptr) << pair.name;
         ASSERT_NE(pair.of, nullptr) << pair.name;
         ASSERT_NE(pair.flag, nullptr) << pair.name;
