@@ -1,7 +1,8 @@
 // Every state is seen wherever its object is seen: each flag object with a
 // twin (the inventory's table) and each StateTwin of the scene lies in the
-// frame of a wider view of the close-up that shows the state, and follows the
-// same flag as that close-up.
+// frame of a view where the close-up's object stands (a view Back reaches from
+// the close-up, or the close-up itself for a twin laid over one of its
+// objects), and follows the same flag as that close-up.
 #include "views/state_twin.h"
 
 #include <algorithm>
@@ -50,15 +51,15 @@ class StateTwins : public GameSceneTest {
         return "";
     }
 
-    // The views a player steps out to from `view` by Back, nearest first.
-    static std::vector<std::string> wider_views(std::string view) {
-        std::vector<std::string> wider;
+    // The view itself and those a player steps out to from it by Back, nearest first.
+    static std::vector<std::string> it_and_wider_views(std::string view) {
+        std::vector<std::string> views{view};
         for (const ViewRow* row = find_view(view); row != nullptr && row->back != kBackByFade;
              row = find_view(row->back)) {
-            if (std::find(wider.begin(), wider.end(), row->back) != wider.end()) break;
-            wider.emplace_back(row->back);
+            if (std::find(views.begin(), views.end(), row->back) != views.end()) break;
+            views.emplace_back(row->back);
         }
-        return wider;
+        return views;
     }
 
     // Whether the close-up shows the state: its object is shown, or, for an
@@ -83,13 +84,16 @@ TEST_F(StateTwins, EveryTwinLiesInTheFrameOfAWiderViewOfItsCloseUp) {
         ASSERT_NE(pair.of, nullptr) << pair.name;
         ASSERT_NE(pair.flag, nullptr) << pair.name;
         std::string view = view_of(pair.twin);
-        std::vector<std::string> wider = wider_views(view_of(pair.of));
+        std::vector<std::string> wider = it_and_wider_views(view_of(pair.of));
         EXPECT_NE(std::find(wider.begin(), wider.end(), view), wider.end())
-            << pair.name << " lies in \"" << view << "\", not in a view Back reaches from \""
-            << view_of(pair.of) << "\"";
+            << pair.name << " lies in \"" << view << "\", neither in \"" << view_of(pair.of)
+            << "\" nor in a view Back reaches from there";
         *pair.flag = 1;
         enter(view);
         frames();
+        // A twin laid over another twin shows only with it.
+        for (SceneObject* o = pair.twin->parent(); o != nullptr; o = o->parent())
+            o->show();
         auto placement = placement_of(*pair.twin, game().scene().canvas());
         ASSERT_TRUE(placement.has_value()) << pair.name << " is not shown in \"" << view << "\"";
         Rect window = visible("ViewWindow");
