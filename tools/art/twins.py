@@ -481,12 +481,23 @@ def benti_box_open():
 # ---------------------------------------------------------------------------------------------
 # The monaka offered (monaka_In): on the shrine's dish on top of the shoe cabinet, as "MONAKA" shows it.
 
-@twin('waisu2-monaka-on-dish', 'The monaka on the little shrine\'s dish', 'WAISU2', (432, 209, 48, 31))
-def waisu2_monaka():
-    k = (160 * 0.22) / 190          # the shrine's dish in "WAISU2" (parts.shrine at w 160) over that of "MONAKA"
-    dx, dy = 376 + 160 * 0.5, 252 - 160 * 0.11
+def monaka_on_shrine(x, y, w):
+    """objects/monaka-on-dish.svg, scaled from the dish of "MONAKA" to that of parts.shrine(x, y, w)."""
+    k = (w * 0.22) / 190
+    dx, dy = x + w * 0.5, y - w * 0.11
     body, extra = O.monaka_on_dish()
     return g('monaka', body, transform=f'translate({artlib.f(dx - 350 * k)} {artlib.f(dy - 450 * k)}) scale({artlib.f(k)})'), extra
+
+
+@twin('waisu2-monaka-on-dish', 'The monaka on the little shrine\'s dish', 'WAISU2', (432, 209, 48, 31))
+def waisu2_monaka():
+    return monaka_on_shrine(376, 252, 160)        # views_hall.waisu2's shrine
+
+
+@twin('genkan-monaka-on-dish', 'The monaka on the shrine\'s dish on top of the shoe cabinet', 'GENKAN', (552, 195, 13, 9))
+def genkan_monaka():
+    w, dep = 80, 80 * 0.12                        # views_hall.genkan's shoe cabinet at (500, 208), 80 wide
+    return monaka_on_shrine(500 + w * 0.52, 208 - dep * 0.2, w * 0.42)
 
 
 # ---------------------------------------------------------------------------------------------
