@@ -147,6 +147,34 @@ def mae_lanterns_right():
 
 
 # ---------------------------------------------------------------------------------------------
+# The front room's small things, seen again from the room: the ball seated in the wainscot panel
+# (tama_In, as "MAEUP" shows it) and the knob fitted on the tiered box's lid (tama2_In, as "WAISU").
+
+@twin('mae-ball-seated', 'The wooden ball in the wainscot panel at the foot of the doors', 'MAE', (184, 354, 26, 22))
+def mae_ball():
+    # views_house.mae: the hidden panel 172..222 x 350..380; its hollow at the middle, as in "MAEUP".
+    return g('ball', O.seam(173, 351, 48, 28, gap=1.5, lw=1, rx=1), O.lacquer_ball(197, 365, 3.6, lw=1, detail=False)), ''
+
+
+MAE_CABINET = (470, 432, 182, 152, 0.7)    # views_house.mae's low cabinet: x, y, w, h, scale
+
+
+def mae_hole():
+    """Where parts.low_cabinet sets the tiered box's lid hole in "MAE" (objects.waisu_hole's sums)."""
+    x, y, w, h, s = MAE_CABINET
+    bs = (h * 0.36) / 150
+    bx, by = x + w / 2, y + h * 0.46 - 2 * s
+    top = -3 * 38 - 14
+    return bx + 13 * bs, by + (top - 26 * 0.28) * bs, bs
+
+
+@twin('mae-jubako-knob', 'The tiered box in the front room\'s cabinet, its lid knob fitted', 'MAE', (560, 445, 12, 8))
+def mae_knob():
+    with changed(O, 'waisu_hole', lambda _: mae_hole):
+        return O.waisu_knob()
+
+
+# ---------------------------------------------------------------------------------------------
 # Lock 2: the safe in the rear wall, its door swung open.
 
 @twin('usiro-safe-open', 'The little safe on its shelf in the rear wall, its door open', 'USIRO', (440, 212, 94, 60))
