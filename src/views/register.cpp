@@ -3,12 +3,14 @@
 
 #include "views/hint_steps.h"
 #include "views/move_manager.h"
+#include "views/state_twin.h"
 
 namespace yashiki {
 
 void register_view_components(ComponentRegistry& registry) {
     registry.add(MoveManager::type_info());
     registry.add(HintSteps::type_info());
+    registry.add(StateTwin::type_info());
 }
 
 }  // namespace yashiki

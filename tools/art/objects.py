@@ -458,10 +458,8 @@ def geta_on_rack(cx, base, strap):
 
 
 @picture('getahiki-lit', 'The sandal corner lit: the lamp burns over a rack with four sandals', 'GETAHIKI',
-         (0, 0, 700, 748))
+         (0, 0, 700, 600))
 def getahiki_lit():
-    # The object reaches 148 below the view's frame, so that its middle, where the control it carries
-    # sits, stays over the sandals; only the view's own 700 x 600 is painted.
     out = views_hall.lit_corner()
     out.append(rect(-10, 250, 720, 20, C['cedar_d'], LW_DET))
     out.append(path('M290 96 L410 96 L640 600 L60 600 Z', 'url(#lightCone)', 0))
