@@ -151,7 +151,24 @@ TEST(CommandLineProcess, AMissingScriptOrSceneExitsOne) {
     ProcessRun missing =
         run_yashiki({"--assets", kScriptAssets.string(), "--script", "/no/such.script"});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(missing.err, "/no/such.script: cannot be read\n");
+    EXPECT_EQ(missing.err, "/no/such.script: cannot be read: No such file or directory\n");
+}
+
+TEST(CommandLineProcess, AScriptThatCannotRunExitsOneWithAShortPrintableMessage) {
+    yashiki::test::TempDir dir;
+    // A 50 MB line that starts with terminal escape codes.
+    auto huge = dir.path() / "huge.script";
+    std::ofstream(huge) << "\x1b[31mred " << std::string(50 << 20, 'x') << '\n';
+    for (const std::filesystem::path& script :
+         {dir.path(), std::filesystem::path("/dev/zero"), huge}) {
+        ProcessRun run = run_yashiki(
+            {"--assets", kScriptAssets.string(), "--scene", "Plain", "--script", script.string()});
+        EXPECT_EQ(run.code, 1) << script;
+        EXPECT_TRUE(run.err.starts_with(script.string() + ":")) << run.err.substr(0, 200);
+        EXPECT_LT(run.err.size(), 1000u) << script;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << script;
+        EXPECT_EQ(run.out, "") << script;
+    }
 }
 
 TEST(CommandLineProcess, BadOptionsExitTwo) {
