@@ -80,11 +80,13 @@ std::string slurp(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Runs the yashiki executable with these arguments (each in single quotes).
-ProcessRun run_yashiki(const std::vector<std::string>& args) {
+// Runs the yashiki executable with these arguments (each in single quotes),
+// after the shell commands `before`.
+ProcessRun run_yashiki(const std::vector<std::string>& args, const std::string& before = "") {
     yashiki::test::TempDir dir;
     // Without a display, so that playing never opens a window on a developer's desktop.
-    std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + YASHIKI_BINARY + "'";
+    std::string command =
+        before + std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + YASHIKI_BINARY + "'";
     for (const std::string& a : args)
         command += " '" + a + "'";
     command +=
@@ -170,6 +172,26 @@ TEST(CommandLineProcess, AScriptThatCannotRunExitsOneWithAShortPrintableMessage)
         EXPECT_EQ(run.out, "") << script;
     }
 }
+
+#ifdef YASHIKI_HAS_DESKTOP
+TEST(CommandLineProcess, AScreenshotOntoAFullDiskFailsAndLeavesNoFile) {
+    yashiki::test::TempDir dir;
+    auto shot = dir.path() / "shot.png";
+    auto script = write_file(dir.path() / "shot.script", "screenshot " + shot.string() + "\n");
+    // Files of at most 2 KB (4 blocks of 512 bytes), as on a disk with that much free;
+    // the screenshot takes several.
+    ProcessRun run = run_yashiki(
+        {"--assets", kScriptAssets.string(), "--scene", "Plain", "--script", script.string()},
+        "ulimit -f 4; ");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("found: " + shot.string() + ": cannot be written: File too large"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+    auto files = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+    EXPECT_EQ(files, 1) << "only the script: no picture, whole or cut short";
+}
+#endif
 
 TEST(CommandLineProcess, BadOptionsExitTwo) {
     for (std::vector<std::string> args : {std::vector<std::string>{"--bogus"}, {"--script"}}) {
