@@ -118,6 +118,18 @@ TEST(CommandLineProcess, CheckSceneFailsOnABadScene) {
     EXPECT_EQ(run.out, "");
 }
 
+TEST(CommandLineProcess, CheckSceneNamesEachPictureTooLargeToDecode) {
+    const auto huge =
+        std::filesystem::path(YASHIKI_TEST_DATA) / "pictures" / "assets" / "scenes" / "Huge.json";
+    ProcessRun run = run_yashiki({"--check-scene", huge.string()});
+    EXPECT_EQ(run.code, 1);
+    const std::string refusal =
+        " is 20000 x 20000 pixels, which would take 1526 MB; a picture may take at most 64 MB\n";
+    EXPECT_EQ(run.err, huge.string() + ": picture \"pictures/huge.png\"" + refusal + huge.string() +
+                           ": picture \"pictures/huge.svg\"" + refusal);
+    EXPECT_EQ(run.out, "");
+}
+
 TEST(CommandLineProcess, ScriptExitsZeroWhenItPassesAndOneWhenALineFails) {
     yashiki::test::TempDir dir;
     auto pass = write_file(dir.path() / "pass.script",
