@@ -2,7 +2,6 @@
 #include "platform/picture_header.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -93,13 +92,51 @@ std::optional<std::string_view> attribute(std::string_view tag, std::string_view
     return std::nullopt;
 }
 
+bool digit_at(std::string_view text, std::size_t i) {
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+// Adds the digits from `i` on to `value`, the first `place` times its own
+// value and each further one a tenth of the last (or, with `place` 0, as a
+// whole number); how many digits there were.
+int read_digits(std::string_view text, std::size_t& i, double& value, double place = 0) {
+    int count = 0;
+    for (; digit_at(text, i); ++i, ++count) {
+        int digit = text[i] - '0';
+        if (place == 0) {
+            value = value * 10 + digit;
+        } else {
+            value += digit * place;
+            place /= 10;
+        }
+    }
+    return count;
+}
+
+// A number as SVG writes it (20000, -5, 2.54, 1e3), taken off the front of
+// `text` after any blanks and commas. Read here rather than by std::from_chars,
+// which the browser build's standard library cannot read doubles with.
 std::optional<double> number_at(std::string_view& text) {
     while (!text.empty() && (blank(text.front()) || text.front() == ','))
         text.remove_prefix(1);
+    std::size_t i = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    int count = read_digits(text, i, value);
+    if (i < text.size() && text[i] == '.') count += read_digits(text, ++i, value, 0.1);
+    if (count == 0) return std::nullopt;
+    // An exponent only when digits follow: "10em" is ten em.
+    bool e = i < text.size() && (text[i] == 'e' || text[i] == 'E');
+    std::size_t sign = e && i + 1 < text.size() && (text[i + 1] == '-' || text[i + 1] == '+');
+    if (e && digit_at(text, i + 1 + sign)) {
+        bool down = text[i + 1] == '-';
+        double exponent = 0;
+        i += 1 + sign;
+        read_digits(text, i, exponent);
+        value *= std::pow(10.0, down ? -exponent : exponent);
+    }
+    if (text.starts_with('-')) value = -value;
+    if (!std::isfinite(value)) return std::nullopt;
+    text.remove_prefix(i);
     return value;
 }
 

@@ -29,6 +29,8 @@ const SvgCase kSvgCases[] = {
     {R"(<svg viewBox="0 0 0 10">)", std::nullopt, std::nullopt},
     {R"(<svg width="10em" height="3">)", std::nullopt, 3},
     {R"(<svg>)", std::nullopt, std::nullopt},
+    {R"(<svg width="1.5e3" height=" .5E+1px ">)", 1500, 5},
+    {R"(<svg width="2e" height="-3" viewBox="0 0 4 4">)", 4, 4},
     {"\xef\xbb\xbf<?xml version=\"1.0\"?>\n<!-- <svg width=\"1\" height=\"1\"> -->\n"
      "<!DOCTYPE svg>\n  <svg:svg data-width=\"1\" width=\"20000\" height=\"20000\"/>",
      20000, 20000},

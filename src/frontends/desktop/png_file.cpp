@@ -23,11 +23,11 @@ MemoryWriter& writer_of(SDL_RWops* stream) {
     return *static_cast<MemoryWriter*>(stream->hidden.unknown.data1);
 }
 
-Sint64 size_of(SDL_RWops* stream) {
+Sint64 memory_size(SDL_RWops* stream) {
     return static_cast<Sint64>(writer_of(stream).bytes.size());
 }
 
-Sint64 seek(SDL_RWops* stream, Sint64 offset, int whence) {
+Sint64 memory_seek(SDL_RWops* stream, Sint64 offset, int whence) {
     MemoryWriter& w = writer_of(stream);
     Sint64 base = whence == RW_SEEK_SET   ? 0
                   : whence == RW_SEEK_CUR ? static_cast<Sint64>(w.at)
@@ -37,22 +37,23 @@ Sint64 seek(SDL_RWops* stream, Sint64 offset, int whence) {
     return static_cast<Sint64>(w.at);
 }
 
-size_t write(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+size_t memory_write(SDL_RWops* stream, const void* data, size_t size, size_t count) {
     MemoryWriter& w = writer_of(stream);
     const auto* from = static_cast<const unsigned char*>(data);
     std::size_t n = size * count;
+    if (n == 0) return count;
     if (w.bytes.size() < w.at + n) w.bytes.resize(w.at + n);
     std::memcpy(w.bytes.data() + w.at, from, n);
     w.at += n;
     return count;
 }
 
-size_t no_read(SDL_RWops*, void*, size_t, size_t) {
+size_t memory_read(SDL_RWops*, void*, size_t, size_t) {
     SDL_SetError("a PNG in memory is only written");
     return 0;
 }
 
-int close(SDL_RWops* stream) {
+int memory_close(SDL_RWops* stream) {
     SDL_FreeRW(stream);
     return 0;
 }
@@ -89,11 +90,11 @@ Expected<std::vector<unsigned char>> encode_png(SDL_Surface& surface) {
     MemoryWriter writer{bytes};
     SDL_RWops* stream = SDL_AllocRW();
     if (stream == nullptr) return Error{std::string("no stream for the PNG: ") + SDL_GetError()};
-    stream->size = size_of;
-    stream->seek = seek;
-    stream->read = no_read;
-    stream->write = write;
-    stream->close = close;
+    stream->size = memory_size;
+    stream->seek = memory_seek;
+    stream->read = memory_read;
+    stream->write = memory_write;
+    stream->close = memory_close;
     stream->hidden.unknown.data1 = &writer;
     if (IMG_SavePNG_RW(&surface, stream, 1) != 0)
         return Error{std::string("cannot encode the PNG: ") + IMG_GetError()};
