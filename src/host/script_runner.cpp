@@ -53,7 +53,7 @@ ScriptResult run_lines(const ScriptOptions& options, std::string_view name, cons
     script::Context context(options, result);
     if (auto error = context.start()) {
         result.message = script::printable(name) + ": cannot start at scene \"" +
-                         options.first_scene + "\": " + *error;
+                         script::printable(options.first_scene, kQuotedLine) + "\": " + *error;
         return result;
     }
     std::string line;
