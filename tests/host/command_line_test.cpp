@@ -161,6 +161,20 @@ TEST(CommandLineProcess, ScriptPrintsToStandardOutput) {
     EXPECT_EQ(run.out, "{}\nscript passed: 1 command, 0 frames\n");
 }
 
+TEST(CommandLineProcess, OutputLostToAFullDiskFailsTheRun) {
+    yashiki::test::TempDir dir;
+    auto script = write_file(dir.path() / "print.script", "print state\n");
+    for (std::string mode :
+         {"--script '" + script.string() + "'", "--check-scene '" + kPlain.string() + "'"}) {
+        std::string command = std::string("'") + YASHIKI_BINARY + "' --assets '" +
+                              kScriptAssets.string() + "' --scene Plain " + mode +
+                              " >/dev/full 2>'" + (dir.path() / "err").string() + "'";
+        int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << mode;
+        EXPECT_EQ(slurp(dir.path() / "err"), "yashiki: cannot write to standard output\n") << mode;
+    }
+}
+
 TEST(CommandLineProcess, AMissingScriptOrSceneExitsOne) {
     ProcessRun missing =
         run_yashiki({"--assets", kScriptAssets.string(), "--script", "/no/such.script"});
