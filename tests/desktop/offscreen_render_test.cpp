@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -230,6 +231,24 @@ TEST(OffscreenRender, AScreenshotThatCannotBeWrittenWholeIsAnErrorAndLeavesTheOl
     SurfacePtr png(IMG_Load(file.c_str()));
     ASSERT_NE(png, nullptr) << IMG_GetError();
     EXPECT_EQ(pixel(*png, 360, 540), kGreen);
+}
+
+TEST(OffscreenRender, AScreenshotOverAPipeOrAFolderIsRefusedAndLeavesThemBe) {
+    yashiki::test::TempDir dir;
+    test::SceneGame session([](Scene& scene, Runtime&) { build_stage(scene); });
+    auto screenshots = make_offscreen_screenshotter_at({72, 128}, {});
+    ASSERT_NE(screenshots, nullptr);
+    // A pipe stands for any special file (/dev/full): renaming over it would replace it.
+    const auto pipe = dir.path() / "pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto folder = dir.path() / "folder.png";
+    std::filesystem::create_directory(folder);
+    for (const std::filesystem::path& target : {pipe, folder})
+        EXPECT_EQ(screenshots->save(session.game(), target),
+                  target.string() + ": cannot be written: not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
 TEST(OffscreenRender, AnEmptySizeIsRefused) {

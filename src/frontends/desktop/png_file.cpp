@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace yashiki::desktop {
 
@@ -103,6 +104,11 @@ Expected<std::vector<unsigned char>> encode_png(SDL_Surface& surface) {
 
 std::optional<std::string> write_whole_file(const std::filesystem::path& file,
                                             std::span<const unsigned char> bytes) {
+    // Renaming over a device or a folder would replace it, not write to it.
+    std::error_code ec;
+    auto type = std::filesystem::status(file, ec).type();
+    if (!ec && type != std::filesystem::file_type::regular)
+        return file.string() + ": cannot be written: not a regular file";
     std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(temporary.data());

@@ -18,8 +18,10 @@ namespace yashiki::desktop {
 // The surface encoded as a PNG file's bytes.
 Expected<std::vector<unsigned char>> encode_png(SDL_Surface& surface);
 
-// Puts exactly `bytes` at `file`, replacing what was there; an error names the
-// file and the reason, and leaves the target as it was and no temporary behind.
+// Puts exactly `bytes` at `file`, replacing the regular file that was there;
+// an error names the file and the reason, and leaves the target as it was
+// and no temporary behind. A target that exists and is not a regular file
+// (/dev/full, a folder) is refused.
 std::optional<std::string> write_whole_file(const std::filesystem::path& file,
                                             std::span<const unsigned char> bytes);
 
