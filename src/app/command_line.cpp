@@ -70,6 +70,24 @@ int play([[maybe_unused]] const CommandLine& line, [[maybe_unused]] const char* 
 #endif
 }
 
+int run_mode(const CommandLine& line, const char* argv0) {
+    switch (line.mode) {
+        case CommandLine::Mode::Help:
+            std::cout << usage_text();
+            return 0;
+        case CommandLine::Mode::Version:
+            std::cout << "yashiki " << YASHIKI_VERSION << '\n';
+            return 0;
+        case CommandLine::Mode::Script:
+            return run_script(line, argv0);
+        case CommandLine::Mode::CheckScene:
+            return check_scene(line, argv0);
+        case CommandLine::Mode::Play:
+            return play(line, argv0);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int run_command_line(int argc, char** argv) {
@@ -80,22 +98,14 @@ int run_command_line(int argc, char** argv) {
         std::cerr << "Try 'yashiki --help'.\n";
         return 2;
     }
-    const char* argv0 = argc > 0 ? argv[0] : nullptr;
-    switch (line->mode) {
-        case CommandLine::Mode::Help:
-            std::cout << usage_text();
-            return 0;
-        case CommandLine::Mode::Version:
-            std::cout << "yashiki " << YASHIKI_VERSION << '\n';
-            return 0;
-        case CommandLine::Mode::Script:
-            return run_script(*line, argv0);
-        case CommandLine::Mode::CheckScene:
-            return check_scene(*line, argv0);
-        case CommandLine::Mode::Play:
-            return play(*line, argv0);
+    int code = run_mode(*line, argc > 0 ? argv[0] : nullptr);
+    // What was printed is the result (a script's prints, "script passed"):
+    // output lost to a full disk is a failure, not a pass.
+    if (!std::cout.flush() && code == 0) {
+        warn_on_stderr("cannot write to standard output");
+        return 1;
     }
-    return 1;
+    return code;
 }
 
 }  // namespace yashiki

@@ -3,6 +3,7 @@
 
 #include "game/components.h"
 #include "platform/game.h"
+#include "platform/picture_header.h"
 #include "platform/scene_loader.h"
 
 namespace yashiki {
@@ -12,6 +13,24 @@ std::optional<std::filesystem::path> assets_of_scene_file(const std::filesystem:
     if (folder.filename() != "scenes") return std::nullopt;
     return folder.parent_path();
 }
+
+namespace {
+
+// The scene's pictures that the game would not decode, one a line.
+std::optional<std::string> refused_pictures(const std::filesystem::path& file,
+                                            const AssetLibrary& library) {
+    std::string report;
+    for (const Picture* picture : library.pictures()) {
+        if (picture->placeholder()) continue;
+        if (auto refusal = picture_refusal(picture->file))
+            report += (report.empty() ? "" : "\n") + file.string() + ": picture \"" + picture->key +
+                      "\" " + *refusal;
+    }
+    if (report.empty()) return std::nullopt;
+    return report;
+}
+
+}  // namespace
 
 std::optional<std::string> check_scene_file(const std::filesystem::path& file,
                                             const std::filesystem::path& assets) {
@@ -29,7 +48,7 @@ std::optional<std::string> check_scene_file(const std::filesystem::path& file,
     Game game(none, Services{store, sound, browser, ads, Settings{}, nullptr});
     auto scene = scenes.load_file(file, game);
     if (!scene) return scene.error();
-    return std::nullopt;
+    return refused_pictures(file, library);
 }
 
 }  // namespace yashiki

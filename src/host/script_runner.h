@@ -45,7 +45,8 @@ struct ScriptResult {
     bool passed = false;
     // The failing line's number; 0 when the script could not be read or started.
     int line = 0;
-    // "FILE:LINE: <the line>" then what was expected and what was found.
+    // "FILE:LINE: <the line>" then what was expected and what was found, each
+    // cut short if long and with control characters shown as \xNN.
     std::string message;
     int commands = 0;
     std::uint64_t frames = 0;
@@ -58,10 +59,15 @@ struct ScriptResult {
 
 class ScriptRunner {
   public:
+    // Longer lines fail unread, so a file with no line breaks (a copy of
+    // /dev/zero) ends the script at once.
+    static constexpr std::size_t kLongestLine = 16 * 1024;
+
     explicit ScriptRunner(ScriptOptions options) : options_(std::move(options)) {}
 
     // Runs a script given as text; `name` stands for the file in messages.
     ScriptResult run(std::string_view text, std::string_view name = "script") const;
+    // A directory, named pipe, device or socket is refused without reading it.
     ScriptResult run_file(const std::filesystem::path& file) const;
 
   private:

@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace yashiki::script {
@@ -31,7 +33,48 @@ std::size_t end_of_plain(std::string_view text, std::size_t start) {
     return i;
 }
 
+// The length of the UTF-8 sequence at `at` if it is a printable character:
+// 1 for printable ASCII, 0 for a control character or a byte that is not UTF-8.
+std::size_t printable_length(std::string_view text, std::size_t at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(at);
+    if (lead < 0x80) return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+    if (length == 0 || lead > 0xf4 || at + length > text.size()) return 0;
+    std::uint32_t code = lead & (0x7f >> length);
+    for (std::size_t i = at + 1; i < at + length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3f);
+    }
+    // Overlong forms, UTF-16 surrogates and the C1 controls (which some terminals obey).
+    constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    bool sound = code >= kSmallest[length] && code <= 0x10ffff &&
+                 !(code >= 0xd800 && code <= 0xdfff) && !(code >= 0x80 && code <= 0x9f);
+    return sound ? length : 0;
+}
+
 }  // namespace
+
+std::string printable(std::string_view text, std::size_t limit) {
+    std::string shown;
+    std::size_t i = 0;
+    while (i < text.size() && i < limit) {
+        std::size_t length = printable_length(text, i);
+        if (length == 0) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(text[i]));
+            shown += escape;
+            length = 1;
+        } else if (i + length > limit) {
+            break;
+        } else {
+            shown.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    if (i < text.size()) shown += "...";
+    return shown;
+}
 
 std::string_view Line::rest(std::size_t first) const {
     if (first >= words.size()) return {};

@@ -65,4 +65,8 @@ std::string number_text(float value);
 // "1 argument", "3 arguments".
 std::string count_of(std::size_t n, std::string_view thing);
 
+// Text safe to print on a terminal: control characters and bytes that are not
+// UTF-8 as \xNN, and at most `limit` bytes of the text, "..." marking a cut.
+std::string printable(std::string_view text, std::size_t limit = std::string_view::npos);
+
 }  // namespace yashiki::script

@@ -38,6 +38,13 @@ const Picture* AssetLibrary::placeholder(std::string_view label, Color color) {
     return result;
 }
 
+std::vector<const Picture*> AssetLibrary::pictures() const {
+    std::vector<const Picture*> all;
+    for (const auto& [key, picture] : pictures_)
+        all.push_back(picture.get());
+    return all;
+}
+
 Expected<const SoundClip*> AssetLibrary::clip(std::string_view path) {
     if (auto found = clips_.find(path); found != clips_.end()) return found->second.get();
     auto file = existing_file(path);

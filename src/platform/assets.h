@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/expected.h"
 #include "platform/geometry.h"
@@ -41,6 +42,8 @@ class AssetLibrary {
     // The placeholder with this label; one object per label, the first colour asked wins.
     const Picture* placeholder(std::string_view label, Color color);
     Expected<const SoundClip*> clip(std::string_view path);
+    // Every picture asked for so far, placeholders included, in the order of their keys.
+    std::vector<const Picture*> pictures() const;
 
   private:
     Expected<std::filesystem::path> existing_file(std::string_view path) const;

@@ -38,6 +38,16 @@ TEST(FirstFramePictures, EachShownPictureIsRasterisedOnceAtItsDrawnSize) {
     }
 }
 
+TEST(FirstFramePictures, APictureShownLargerThanTheLargestSideIsRasterisedAtIt) {
+    const Picture wide = placeholder("Wide");
+    FirstFramePictures first({item(&wide, {0, 0, 8192, 100})}, {720, 1280}, {720, 1280}, nullptr);
+    std::vector<ReadyPicture> ready = first.take();
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_EQ(ready[0].size, (PixelSize{CacheLimits{}.largest_side, 50}));
+    ASSERT_NE(ready[0].surface, nullptr);
+    EXPECT_EQ(ready[0].surface->w, CacheLimits{}.largest_side);
+}
+
 class AdoptTest : public ::testing::Test {
   protected:
     // A picture whose file is missing: drawing it rasterises a placeholder and warns.

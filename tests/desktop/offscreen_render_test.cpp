@@ -2,6 +2,13 @@
 // stage, tints and alpha, and screenshots written as PNG files.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 
 #include "desktop/desktop_test_support.h"
 #include "frontends/desktop/offscreen.h"
@@ -173,6 +180,75 @@ TEST(OffscreenRender, AScreenshotIntoAMissingFolderIsAnError) {
     auto problem = screenshots->save(session.game(), "/nonexistent-folder/shot.png");
     ASSERT_TRUE(problem.has_value());
     EXPECT_NE(problem->find("/nonexistent-folder/shot.png"), std::string::npos) << *problem;
+}
+
+// What saving a screenshot says in a child process that may write at most
+// `limit` bytes to a file, as on a disk that fills; "" when it succeeded.
+std::string save_under_file_size_limit(Screenshotter& screenshots, const Game& game,
+                                       const std::filesystem::path& file, rlim_t limit) {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipe_ends[0]);
+        // Past the limit a write fails with EFBIG instead of killing the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit bound{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &bound);
+        std::string said = screenshots.save(game, file).value_or("");
+        ssize_t written = write(pipe_ends[1], said.data(), said.size());
+        _exit(written == ssize_t(said.size()) ? 0 : 1);
+    }
+    close(pipe_ends[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, std::size_t(n));
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child was killed";
+    return said;
+}
+
+TEST(OffscreenRender, AScreenshotThatCannotBeWrittenWholeIsAnErrorAndLeavesTheOldFile) {
+    yashiki::test::TempDir dir;
+    test::SceneGame session([](Scene& scene, Runtime&) { build_stage(scene); });
+    auto screenshots = make_offscreen_screenshotter_at({720, 1280}, {});
+    ASSERT_NE(screenshots, nullptr);
+    const auto file = dir.path() / "shot.png";
+    std::ofstream(file) << "the last good picture";
+
+    std::string said = save_under_file_size_limit(*screenshots, session.game(), file, 1000);
+    EXPECT_EQ(said, file.string() + ": cannot be written: File too large");
+    std::ifstream kept(file);
+    std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "the last good picture");
+    auto files = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+    EXPECT_EQ(files, 1) << "no temporary file is left beside it";
+
+    EXPECT_EQ(save_under_file_size_limit(*screenshots, session.game(), file, 1 << 20), "");
+    SurfacePtr png(IMG_Load(file.c_str()));
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(pixel(*png, 360, 540), kGreen);
+}
+
+TEST(OffscreenRender, AScreenshotOverAPipeOrAFolderIsRefusedAndLeavesThemBe) {
+    yashiki::test::TempDir dir;
+    test::SceneGame session([](Scene& scene, Runtime&) { build_stage(scene); });
+    auto screenshots = make_offscreen_screenshotter_at({72, 128}, {});
+    ASSERT_NE(screenshots, nullptr);
+    // A pipe stands for any special file (/dev/full): renaming over it would replace it.
+    const auto pipe = dir.path() / "pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto folder = dir.path() / "folder.png";
+    std::filesystem::create_directory(folder);
+    for (const std::filesystem::path& target : {pipe, folder})
+        EXPECT_EQ(screenshots->save(session.game(), target),
+                  target.string() + ": cannot be written: not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
 TEST(OffscreenRender, AnEmptySizeIsRefused) {

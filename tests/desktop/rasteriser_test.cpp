@@ -158,5 +158,28 @@ TEST(Rasteriser, EveryKindOfPictureGivesASurfaceOfTheRequestedSize) {
     EXPECT_NE(warnings[1].find("missing.png"), std::string::npos);
 }
 
+// A picture that declares 20000 x 20000 pixels would take 1.5 GB decoded.
+TEST(Rasteriser, APictureDeclaringTooManyPixelsShowsAsAPlaceholderUndecoded) {
+    const auto folder = std::filesystem::path(YASHIKI_TEST_DATA) / "pictures" / "assets";
+    std::vector<std::string> warnings;
+    Rasteriser rasteriser([&](std::string_view w) { warnings.emplace_back(w); });
+    for (const char* name : {"pictures/huge.svg", "pictures/huge.png", "pictures/small.svg"}) {
+        SurfacePtr s = rasteriser.draw(Picture{name, folder / name, {}, {}}, {36, 32});
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(s->w, 36);
+        EXPECT_EQ(s->h, 32);
+        const Rgb drawn{48, 96, 192};
+        const Rgb broken{140, 56, 115};
+        EXPECT_EQ(pixel(*s, 4, 4), std::string_view(name).ends_with("small.svg") ? drawn : broken)
+            << name;
+    }
+    const std::string refusal =
+        ": is 20000 x 20000 pixels, which would take 1526 MB; a picture may take at most 64 MB; "
+        "it shows as a placeholder";
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{(folder / "pictures/huge.svg").string() + refusal,
+                                        (folder / "pictures/huge.png").string() + refusal}));
+}
+
 }  // namespace
 }  // namespace yashiki::desktop

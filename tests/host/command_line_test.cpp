@@ -80,11 +80,13 @@ std::string slurp(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Runs the yashiki executable with these arguments (each in single quotes).
-ProcessRun run_yashiki(const std::vector<std::string>& args) {
+// Runs the yashiki executable with these arguments (each in single quotes),
+// after the shell commands `before`.
+ProcessRun run_yashiki(const std::vector<std::string>& args, const std::string& before = "") {
     yashiki::test::TempDir dir;
     // Without a display, so that playing never opens a window on a developer's desktop.
-    std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + YASHIKI_BINARY + "'";
+    std::string command =
+        before + std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + YASHIKI_BINARY + "'";
     for (const std::string& a : args)
         command += " '" + a + "'";
     command +=
@@ -113,6 +115,18 @@ TEST(CommandLineProcess, CheckSceneFailsOnABadScene) {
     ProcessRun run = run_yashiki({"--check-scene", broken.string()});
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("NoSuchComponent"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(CommandLineProcess, CheckSceneNamesEachPictureTooLargeToDecode) {
+    const auto huge =
+        std::filesystem::path(YASHIKI_TEST_DATA) / "pictures" / "assets" / "scenes" / "Huge.json";
+    ProcessRun run = run_yashiki({"--check-scene", huge.string()});
+    EXPECT_EQ(run.code, 1);
+    const std::string refusal =
+        " is 20000 x 20000 pixels, which would take 1526 MB; a picture may take at most 64 MB\n";
+    EXPECT_EQ(run.err, huge.string() + ": picture \"pictures/huge.png\"" + refusal + huge.string() +
+                           ": picture \"pictures/huge.svg\"" + refusal);
     EXPECT_EQ(run.out, "");
 }
 
@@ -147,12 +161,63 @@ TEST(CommandLineProcess, ScriptPrintsToStandardOutput) {
     EXPECT_EQ(run.out, "{}\nscript passed: 1 command, 0 frames\n");
 }
 
+TEST(CommandLineProcess, OutputLostToAFullDiskFailsTheRun) {
+    yashiki::test::TempDir dir;
+    auto script = write_file(dir.path() / "print.script", "print state\n");
+    for (std::string mode :
+         {"--script '" + script.string() + "'", "--check-scene '" + kPlain.string() + "'"}) {
+        std::string command = std::string("'") + YASHIKI_BINARY + "' --assets '" +
+                              kScriptAssets.string() + "' --scene Plain " + mode +
+                              " >/dev/full 2>'" + (dir.path() / "err").string() + "'";
+        int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << mode;
+        EXPECT_EQ(slurp(dir.path() / "err"), "yashiki: cannot write to standard output\n") << mode;
+    }
+}
+
 TEST(CommandLineProcess, AMissingScriptOrSceneExitsOne) {
     ProcessRun missing =
         run_yashiki({"--assets", kScriptAssets.string(), "--script", "/no/such.script"});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(missing.err, "/no/such.script: cannot be read\n");
+    EXPECT_EQ(missing.err, "/no/such.script: cannot be read: No such file or directory\n");
 }
+
+TEST(CommandLineProcess, AScriptThatCannotRunExitsOneWithAShortPrintableMessage) {
+    yashiki::test::TempDir dir;
+    // A 50 MB line that starts with terminal escape codes.
+    auto huge = dir.path() / "huge.script";
+    std::ofstream(huge) << "\x1b[31mred " << std::string(50 << 20, 'x') << '\n';
+    for (const std::filesystem::path& script :
+         {dir.path(), std::filesystem::path("/dev/zero"), huge}) {
+        ProcessRun run = run_yashiki(
+            {"--assets", kScriptAssets.string(), "--scene", "Plain", "--script", script.string()});
+        EXPECT_EQ(run.code, 1) << script;
+        EXPECT_TRUE(run.err.starts_with(script.string() + ":")) << run.err.substr(0, 200);
+        EXPECT_LT(run.err.size(), 1000u) << script;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << script;
+        EXPECT_EQ(run.out, "") << script;
+    }
+}
+
+#ifdef YASHIKI_HAS_DESKTOP
+TEST(CommandLineProcess, AScreenshotOntoAFullDiskFailsAndLeavesNoFile) {
+    yashiki::test::TempDir dir;
+    auto shot = dir.path() / "shot.png";
+    auto script = write_file(dir.path() / "shot.script", "screenshot " + shot.string() + "\n");
+    // Files of at most 2 KB (4 blocks of 512 bytes), as on a disk with that much free;
+    // the screenshot takes several.
+    ProcessRun run = run_yashiki(
+        {"--assets", kScriptAssets.string(), "--scene", "Plain", "--script", script.string()},
+        "ulimit -f 4; ");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("found: " + shot.string() + ": cannot be written: File too large"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+    auto files = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+    EXPECT_EQ(files, 1) << "only the script: no picture, whole or cut short";
+}
+#endif
 
 TEST(CommandLineProcess, BadOptionsExitTwo) {
     for (std::vector<std::string> args : {std::vector<std::string>{"--bogus"}, {"--script"}}) {

@@ -1,7 +1,12 @@
 // What a failing script line says: the line, what was expected, what was found.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "host/script_fixture_assets.h"
+#include "host/script_text.h"
+#include "platform/store_test_support.h"
 
 namespace yashiki::testing {
 namespace {
@@ -100,7 +105,93 @@ TEST(ScriptErrors, AMissingFileIsNamed) {
     ScriptResult result = ScriptRunner(fixture_options()).run_file("/no/such/file.script");
     EXPECT_FALSE(result.passed);
     EXPECT_EQ(result.line, 0);
-    EXPECT_EQ(result.message, "/no/such/file.script: cannot be read");
+    EXPECT_EQ(result.message, "/no/such/file.script: cannot be read: No such file or directory");
+}
+
+TEST(ScriptErrors, WhatIsNotARegularFileIsRefusedUnread) {
+    yashiki::test::TempDir dir;
+    const std::filesystem::path fifo = dir.path() / "pipe.script";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path file;
+        const char* kind;
+    };
+    // A named pipe without a writer would block a reader for ever; /dev/zero never ends.
+    const Case cases[] = {
+        {dir.path(), "a directory"}, {fifo, "a named pipe"}, {"/dev/zero", "a character device"}};
+    for (const Case& c : cases) {
+        ScriptResult result = ScriptRunner(fixture_options()).run_file(c.file);
+        EXPECT_FALSE(result.passed) << c.file;
+        EXPECT_EQ(result.message,
+                  c.file.string() + ": is " + c.kind + "; a script must be a regular file");
+        EXPECT_EQ(result.commands, 0);
+    }
+}
+
+TEST(ScriptErrors, ALineBeyondTheLongestEndsTheScriptAndIsQuotedShort) {
+    yashiki::test::TempDir dir;
+    // What a copy of /dev/zero holds: no line break at all.
+    const std::filesystem::path zeros = dir.path() / "zeros.script";
+    std::ofstream(zeros, std::ios::binary) << std::string(4 << 20, '\0');
+    ScriptResult from_file = ScriptRunner(fixture_options()).run_file(zeros);
+    EXPECT_FALSE(from_file.passed);
+    EXPECT_EQ(from_file.line, 1);
+    std::string nuls;
+    for (int i = 0; i < 120; ++i)
+        nuls += "\\x00";
+    EXPECT_EQ(from_file.message, zeros.string() + ":1: " + nuls +
+                                     "...\n  expected: a line of at most 16384 bytes\n  found: a "
+                                     "longer line");
+
+    const std::string longest(ScriptRunner::kLongestLine - 9, ' ');
+    EXPECT_TRUE(ScriptRunner(fixture_options()).run("frames 1" + longest + "#").passed);
+    ScriptResult text = ScriptRunner(fixture_options()).run("frames 1\nframes 1 " + longest + "#");
+    EXPECT_FALSE(text.passed);
+    EXPECT_EQ(text.line, 2);
+    EXPECT_EQ(text.frames, 1u) << "the long line runs no frame";
+}
+
+TEST(ScriptErrors, AFailureQuotesAShortPrefixWithControlCharactersEscaped) {
+    const std::string word = "\x1b]0;owned\x07\x1b[2J" + std::string(10'000, 'x');
+    ScriptResult result = ScriptRunner(fixture_options()).run("tap 1 " + word, "escape.script");
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.message.find('\x1b'), std::string::npos);
+    EXPECT_LT(result.message.size(), 1000u);
+    EXPECT_TRUE(result.message.starts_with("escape.script:1: tap 1 \\x1b]0;owned\\x07\\x1b[2Jxxxx"))
+        << result.message;
+    EXPECT_TRUE(result.message.ends_with("x...")) << result.message;
+    EXPECT_NE(result.message.find("\n  found: \"\\x1b]0;owned\\x07\\x1b[2Jxxx"), std::string::npos)
+        << result.message;
+}
+
+TEST(ScriptText, PrintableKeepsUtf8AndEscapesTheRest) {
+    struct Case {
+        std::string text;
+        std::size_t limit;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"press Probe.Press", 100, "press Probe.Press"},
+        {"\xe6\x8a\xbc\xe3\x81\x99", 100, "\xe6\x8a\xbc\xe3\x81\x99"},  // two Japanese characters
+        {"a\tb\x7f\r", 100, "a\\x09b\\x7f\\x0d"},
+        {"\xc2\x9b"
+         "31m",
+         100,
+         "\\xc2\\x9b"
+         "31m"},  // the C1 control CSI, in UTF-8
+        {"\x9b"
+         "31m",
+         100,
+         "\\x9b"
+         "31m"},                          // and as a bare byte
+        {"\xc0\xaf", 100, "\\xc0\\xaf"},  // an overlong slash
+        {"\xe6\x8a", 100, "\\xe6\\x8a"},  // a character cut off
+        {"abcdef", 3, "abc..."},
+        {"ab\xe6\x8a\xbc", 4, "ab..."},  // never half a character
+        {"abc", 3, "abc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(script::printable(c.text, c.limit), c.shown) << c.shown;
 }
 
 TEST(ScriptErrors, AMissingFirstSceneStopsBeforeTheFirstLine) {

@@ -135,14 +135,23 @@ inline ScriptResult run_fuzz_script(std::string_view text) {
     return ScriptRunner(script_fuzz_options()).run(text, kScriptName);
 }
 
+// A failure quotes a short prefix of its line and of what was expected and
+// found, each byte at most four once escaped.
+inline constexpr std::size_t kLongestFailure = 4096;
+
 // What is wrong with a script's result, if anything: a failure names its
-// line, and no script runs more frames than allowed.
+// line, is short and safe to print, and no script runs more frames than allowed.
 inline std::optional<std::string> unclear(const ScriptResult& result) {
     if (result.frames > kScriptMaxFrames) return std::to_string(result.frames) + " frames";
     if (result.passed) return std::nullopt;
     const std::string line = std::string(kScriptName) + ":" + std::to_string(result.line) + ": ";
     if (result.line < 1 || !result.message.starts_with(line))
         return "the failure names no line: " + result.message;
+    if (result.message.size() > kLongestFailure)
+        return "a failure of " + std::to_string(result.message.size()) + " bytes";
+    for (unsigned char c : result.message)
+        if ((c < 0x20 && c != '\n') || c == 0x7f)
+            return "a control character in the failure: " + result.message;
     return std::nullopt;
 }
 

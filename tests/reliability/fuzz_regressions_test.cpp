@@ -156,6 +156,13 @@ TEST(FuzzChecks, RefuseAMessageWithoutAFileAndAFailureWithoutALine) {
     unnamed.line = 3;
     unnamed.message = "script:3: frames 1";
     EXPECT_NE(unclear(unnamed), std::nullopt);
+    ScriptResult raw;
+    raw.line = 1;
+    raw.message = std::string(kScriptName) + ":1: tap 1 \x1b[2J";
+    EXPECT_NE(unclear(raw), std::nullopt);
+    ScriptResult flood = raw;
+    flood.message = std::string(kScriptName) + ":1: " + std::string(kLongestFailure, 'x');
+    EXPECT_NE(unclear(flood), std::nullopt);
     ScriptResult endless;
     endless.passed = true;
     endless.frames = kScriptMaxFrames + 1;

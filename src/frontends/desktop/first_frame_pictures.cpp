@@ -7,13 +7,14 @@ namespace yashiki::desktop {
 
 namespace {
 
-// The pictures the frame draws, at the pixel sizes it draws them at.
+// The pictures the frame draws, at the pixel sizes the cache rasterises them at.
 std::vector<ReadyPicture> wanted(const std::vector<DrawItem>& items, Size canvas,
                                  PixelSize output) {
     CanvasMapping mapping(canvas, output);
     std::vector<ReadyPicture> pictures;
     for (const DrawItem& item : items) {
-        PixelSize size = mapping.to_pixels(item.rect).size();
+        PixelSize size =
+            raster_size(mapping.to_pixels(item.rect).size(), CacheLimits{}.largest_side);
         if (item.picture == nullptr || clamped_alpha(item.color.a) == 0 || size.empty()) continue;
         bool seen = std::any_of(pictures.begin(), pictures.end(), [&](const ReadyPicture& p) {
             return p.picture == item.picture && p.size == size;

@@ -1,10 +1,10 @@
 // The offscreen renderer and the screenshotter built on it.
 #include "frontends/desktop/offscreen.h"
 
-#include <SDL_image.h>
-
 #include <chrono>
 #include <iostream>
+
+#include "frontends/desktop/png_file.h"
 
 namespace yashiki::desktop {
 
@@ -62,9 +62,9 @@ void OffscreenRenderer::draw(const std::vector<DrawItem>& items, Size canvas) {
 }
 
 std::optional<std::string> OffscreenRenderer::save_png(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0)
-        return file.string() + ": cannot write the PNG: " + IMG_GetError();
-    return std::nullopt;
+    auto png = encode_png(*surface_);
+    if (!png) return file.string() + ": " + png.error();
+    return write_whole_file(file, *png);
 }
 
 std::unique_ptr<Screenshotter> make_offscreen_screenshotter_at(PixelSize size, Warn warn) {

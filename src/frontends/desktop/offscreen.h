@@ -27,7 +27,8 @@ class OffscreenRenderer {
     // Draws a frame; its pixels stay in surface() until the next one.
     void draw(const std::vector<DrawItem>& items, Size canvas);
     const SDL_Surface& surface() const { return *surface_; }
-    // An error message, or nothing when the file was written.
+    // An error message, or nothing when the whole file was written; a failed
+    // write leaves whatever was at `file` before.
     std::optional<std::string> save_png(const std::filesystem::path& file) const;
 
   private:

@@ -46,17 +46,17 @@ void PictureCache::begin_frame(double now) {
     ++frame_;
 }
 
-PixelSize PictureCache::raster_size(PixelSize shown) const {
+PixelSize raster_size(PixelSize shown, int largest_side) {
     int longest = std::max(shown.width, shown.height);
-    if (longest <= limits_.largest_side) return shown;
-    double factor = double(limits_.largest_side) / longest;
+    if (longest <= largest_side) return shown;
+    double factor = double(largest_side) / longest;
     return {std::max(1, int(std::lround(shown.width * factor))),
             std::max(1, int(std::lround(shown.height * factor)))};
 }
 
 SDL_Texture* PictureCache::texture(const Picture& picture, PixelSize size) {
     if (size.empty()) return nullptr;
-    PixelSize drawn = raster_size(size);
+    PixelSize drawn = raster_size(size, limits_.largest_side);
     Key key{identity(picture), {drawn.width, drawn.height}};
     auto found = entries_.find(key);
     if (found == entries_.end()) return make(std::move(key), picture, drawn);
@@ -67,7 +67,8 @@ SDL_Texture* PictureCache::texture(const Picture& picture, PixelSize size) {
 
 void PictureCache::adopt(ReadyPicture ready) {
     const SDL_Surface* surface = ready.surface.get();
-    if (ready.picture == nullptr || surface == nullptr || raster_size(ready.size) != ready.size ||
+    if (ready.picture == nullptr || surface == nullptr ||
+        raster_size(ready.size, limits_.largest_side) != ready.size ||
         surface->w != ready.size.width || surface->h != ready.size.height)
         return;
     Key key{identity(*ready.picture), {ready.size.width, ready.size.height}};

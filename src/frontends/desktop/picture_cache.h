@@ -13,6 +13,7 @@
 #include "frontends/desktop/rasteriser.h"
 #include "frontends/desktop/sdl_handles.h"
 #include "platform/assets.h"
+#include "platform/picture_header.h"
 
 namespace yashiki::desktop {
 
@@ -20,10 +21,15 @@ struct CacheLimits {
     double idle_seconds = 10;
     // Eight full-screen pictures at a phone's 1080 x 1920: several views' worth,
     // and with the rest of the game well under 150 MB resident.
-    std::size_t byte_budget = 64u << 20;
+    // No one picture may take more (platform/picture_header.h).
+    std::size_t byte_budget = kPictureByteBudget;
     // Larger pictures are drawn smaller and stretched by the renderer.
     int largest_side = 4096;
 };
+
+// The size a picture shown at `shown` is rasterised at: no side longer than
+// `largest_side`, keeping its proportions.
+PixelSize raster_size(PixelSize shown, int largest_side);
 
 // A picture rasterised ahead of its first draw, at the pixel size it is drawn at.
 struct ReadyPicture {
@@ -69,7 +75,6 @@ class PictureCache {
     SDL_Texture* make(Key key, const Picture& picture, PixelSize size);
     SDL_Texture* store(Key key, SurfacePtr surface, PixelSize size);
     void release(std::map<Key, Entry>::iterator it);
-    PixelSize raster_size(PixelSize shown) const;
 
     SDL_Renderer& renderer_;
     Rasteriser& rasteriser_;

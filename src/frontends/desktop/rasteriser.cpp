@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "frontends/desktop/svg_raster.h"
+#include "platform/picture_header.h"
 
 namespace yashiki::desktop {
 
@@ -19,6 +20,12 @@ bool is_svg(const std::filesystem::path& file) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".svg";
+}
+
+// Refused before decoding when the file is too large, so nothing is allocated at its size.
+Expected<SurfacePtr> decoded(const std::filesystem::path& file, PixelSize size) {
+    if (auto refusal = picture_refusal(file)) return Error{file.string() + ": " + *refusal};
+    return is_svg(file) ? rasterise_svg(file, size) : load_image_file(file, size);
 }
 
 }  // namespace
@@ -38,8 +45,7 @@ Expected<SurfacePtr> load_image_file(const std::filesystem::path& file, PixelSiz
 SurfacePtr Rasteriser::draw(const Picture& picture, PixelSize size) {
     if (font_.problem()) warn_once("font:", *font_.problem());
     if (picture.placeholder()) return draw_placeholder(picture.label, picture.color, size, font_);
-    auto drawn = is_svg(picture.file) ? rasterise_svg(picture.file, size)
-                                      : load_image_file(picture.file, size);
+    auto drawn = decoded(picture.file, size);
     if (drawn) return std::move(*drawn);
     warn_once(picture.key, drawn.error() + "; it shows as a placeholder");
     return draw_placeholder(picture.file.filename().string(), kBrokenFill, size, font_);

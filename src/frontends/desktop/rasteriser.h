@@ -1,7 +1,8 @@
 // Turns a picture into pixels at the size it is shown at: SVG through
-// librsvg, PNG (and whatever else SDL2_image reads) through SDL2_image,
-// placeholders through the label font. A file that cannot be drawn shows
-// as a placeholder named after it, with one warning per file.
+// librsvg, PNG, JPEG, GIF and BMP through SDL2_image,
+// placeholders through the label font. A file that cannot be drawn, or that
+// declares more pixels than a picture may take (platform/picture_header.h),
+// shows as a placeholder named after it, with one warning per file.
 #pragma once
 
 #include <functional>
