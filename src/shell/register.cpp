@@ -3,6 +3,7 @@
 
 #include "shell/fade.h"
 #include "shell/ignore_touch.h"
+#include "shell/tap_feedback.h"
 #include "shell/title_manager.h"
 
 namespace yashiki {
@@ -12,6 +13,8 @@ void register_shell_components(ComponentRegistry& registry) {
     registry.add(FadeIn::type_info());
     registry.add(FadeOut::type_info());
     registry.add(IgnoreTouch::type_info());
+    registry.add(FeedbackManager::type_info());
+    registry.add(TapResponse::type_info());
 }
 
 }  // namespace yashiki

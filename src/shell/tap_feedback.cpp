@@ -1,0 +1,176 @@
+// The feedback for dead taps: the scene's print, the line, the sound and the
+// shake, and the tables of both components.
+#include "shell/tap_feedback.h"
+
+#include <array>
+#include <bit>
+#include <string>
+
+#include "platform/runtime.h"
+#include "platform/scene.h"
+
+namespace yashiki {
+
+namespace {
+
+// Long enough to read three words, short enough not to cover the next tap's view.
+constexpr double kLineSeconds = 1.6;
+constexpr double kShakeStepSeconds = 0.035;
+// A shake's sideways offsets in canvas units, one a step, dying away to rest.
+constexpr std::array<float, 6> kShakeOffsets = {9, -7, 5, -3, 1, 0};
+
+// FNV-1a over the values read, in the order read.
+class Print {
+  public:
+    void add(std::uint64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            hash_ ^= (value >> (8 * i)) & 0xff;
+            hash_ *= 0x100000001b3ull;
+        }
+    }
+    void add(float value) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+    void add(const void* pointer) {
+        add(static_cast<std::uint64_t>(std::bit_cast<std::uintptr_t>(pointer)));
+    }
+    void add(const std::string& text) {
+        add(static_cast<std::uint64_t>(text.size()));
+        for (char c : text)
+            add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
+    }
+    std::uint64_t value() const { return hash_; }
+
+  private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+void add_object(Print& print, const SceneObject& o) {
+    print.add(static_cast<std::uint64_t>(o.shown()));
+    Vec3 p = o.position();
+    for (float v : {p.x, p.y, p.z, o.scale().x, o.scale().y, o.size().width, o.size().height})
+        print.add(v);
+    if (const auto& image = o.image()) {
+        print.add(image->picture);
+        for (float v : {image->color.r, image->color.g, image->color.b, image->color.a})
+            print.add(v);
+    }
+}
+
+void add_fields(Print& print, Component& c) {
+    for (const FieldDesc& f : c.type().fields) {
+        switch (f.kind) {
+            case FieldKind::Int:
+                print.add(static_cast<std::uint64_t>(f.of<int>(c)));
+                break;
+            case FieldKind::Float:
+                print.add(f.of<float>(c));
+                break;
+            case FieldKind::String:
+                print.add(f.of<std::string>(c));
+                break;
+            case FieldKind::Object:
+                print.add(f.of<SceneObject*>(c));
+                break;
+            case FieldKind::IntList:
+                for (int v : f.of<IntList>(c))
+                    print.add(static_cast<std::uint64_t>(v));
+                break;
+            case FieldKind::Picture:
+                print.add(f.of<const Picture*>(c));
+                break;
+            case FieldKind::ObjectList:
+            case FieldKind::PictureList:
+            case FieldKind::Clip:
+            case FieldKind::Source:
+                break;  // bound by the scene, never changed by play
+        }
+    }
+}
+
+}  // namespace
+
+std::uint64_t scene_print(const Scene& scene) {
+    Print print;
+    for (const auto& object : scene.objects()) {
+        add_object(print, *object);
+        for (const auto& c : object->components())
+            add_fields(print, *c);
+    }
+    return print.value();
+}
+
+void FeedbackManager::say(const Picture* line) {
+    if (line == nullptr || Line_Go == nullptr) return;
+    if (Line_Go->image()) Line_Go->image()->picture = line;
+    Line_Go->show();
+    ++lines_pending_;
+    invoke("Quiet", kLineSeconds);
+}
+
+void FeedbackManager::Quiet() {
+    if (lines_pending_ > 0) --lines_pending_;
+    if (lines_pending_ == 0 && Line_Go != nullptr) Line_Go->hide();
+}
+
+void FeedbackManager::sound(const SoundClip* clip) const {
+    if (audioSource != nullptr) runtime().play_once(*audioSource, clip);
+}
+
+FeedbackManager* TapResponse::manager() const {
+    SceneObject* o = runtime().find_object("FeedbackManager");
+    return o ? o->component<FeedbackManager>() : nullptr;
+}
+
+void TapResponse::Respond() {
+    FeedbackManager* feedback = manager();
+    if (feedback == nullptr || !feedback->unchanged()) return;
+    feedback->sound(Oto);
+    feedback->say(Line);
+    start_shake();
+    // A second tap in this frame is weighed against what this one left.
+    feedback->reprint();
+}
+
+// A shake already under way runs on rather than starting from a moved place.
+void TapResponse::start_shake() {
+    if (Shake_Go == nullptr || shake_step_ != 0) return;
+    rest_ = Shake_Go->position();
+    Shake();
+}
+
+void TapResponse::Shake() {
+    if (Shake_Go == nullptr) return;
+    Shake_Go->set_position({rest_.x + kShakeOffsets[shake_step_], rest_.y, rest_.z});
+    if (++shake_step_ == kShakeOffsets.size()) {
+        shake_step_ = 0;
+        return;
+    }
+    invoke("Shake", kShakeStepSeconds);
+}
+
+const ComponentType& FeedbackManager::type_info() {
+    static const FieldDesc fields[] = {
+        YASHIKI_FIELD(FeedbackManager, Line_Go),
+        YASHIKI_FIELD(FeedbackManager, audioSource),
+    };
+    static const HandlerDesc handlers[] = {YASHIKI_HANDLER(FeedbackManager, Quiet)};
+    static const ComponentType type{"FeedbackManager", &create_component<FeedbackManager>, fields,
+                                    handlers};
+    return type;
+}
+
+const ComponentType& TapResponse::type_info() {
+    static const FieldDesc fields[] = {
+        YASHIKI_FIELD(TapResponse, Shake_Go),
+        YASHIKI_FIELD(TapResponse, Line),
+        YASHIKI_FIELD(TapResponse, Oto),
+    };
+    static const HandlerDesc handlers[] = {
+        YASHIKI_HANDLER(TapResponse, Respond),
+        YASHIKI_HANDLER(TapResponse, Shake),
+    };
+    static const ComponentType type{"TapResponse", &create_component<TapResponse>, fields,
+                                    handlers};
+    return type;
+}
+
+}  // namespace yashiki
