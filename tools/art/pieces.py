@@ -178,19 +178,62 @@ def orb_seated():
     return doc(100, 100, '\n'.join(out), 'An orb seated in its socket, glowing in a brass collar', 'orb-seated')
 
 
+# The three orbs as they sit in the plate, each keeping its own colour and mark, so that a player
+# can tell which lies where: indigo with a wave (item 12), vermilion with a flame (item 13), moss
+# green with a star (item 14).
+SEATED_KINDS = {
+    'wave': ('itOrbWave', 'the indigo orb with a wave'),
+    'flame': ('itOrbFlame', 'the vermilion orb with a flame'),
+    'star': ('itOrbStar', 'the green orb with a star'),
+}
+
+
+def orb_mark(kind, c):
+    if kind == 'wave':
+        d = ''.join(f'M{f(c - 18 + 12 * k)} {f(c + 4)} a6 6 0 0 1 12 0' for k in range(3))
+        return (f'<path d="{d}" fill="none" stroke="#eef0f4" stroke-width="3.2" stroke-linecap="round"/>'
+                f'<path d="M{f(c - 14)} {f(c + 13)} q7 -6 14 0 t14 0" fill="none" stroke="#eef0f4" stroke-width="2.4" stroke-opacity="0.8"/>')
+    if kind == 'flame':
+        return (f'<path d="{I.flame_shape(c, c + 14, 30)}" fill="{C["amber"]}" stroke="#2a1e1a" stroke-width="1.6" stroke-linejoin="round"/>'
+                f'<path d="{I.flame_shape(c, c + 12, 14)}" fill="#fff1c4"/>')
+    return (f'<path d="{I.star_path(c, c + 2, 19)}" fill="#f2d88e" stroke="#2a1e1a" stroke-width="1.6" stroke-linejoin="round"/>'
+            f'<path d="{I.star_path(c, c + 2, 7)}" fill="#fff6d8"/>')
+
+
+def seated_orb(kind):
+    """An orb sunk in a socket, its brass collar risen round it, glowing in its own colour."""
+    gradient, what = SEATED_KINDS[kind]
+    c = 50
+    out = [circle(c, c, 46, 'url(#brass)', LW_DET),
+           circle(c, c, 38, '#1e1c1a', LW_DET),
+           circle(c, c, 40, 'url(#pcSocketGlow)', 0),
+           circle(c + 3, c + 4, 32, C['ink'], 0, extra='fill-opacity="0.45"'),
+           circle(c, c, 32, f'url(#{gradient})', LW_OBJ),
+           orb_mark(kind, c),
+           I.sheen(c - 11, c - 12, 10, 5.5, op=0.7),
+           arc(c, c, 27, 192, 258, LW_DET, RIM, 0.9),
+           arc(c, c, 42, 200, 250, LW_DET, '#fff1c4', 0.7)]
+    for k in range(4):
+        a = math.radians(45 + 90 * k)
+        out.append(circle(c + 42 * math.cos(a), c + 42 * math.sin(a), 2.4, '#7e5620', 0))
+    return doc(100, 100, '\n'.join(out), f'Seated in its socket in a brass collar: {what}', f'orb-seated-{kind}')
+
+
+for _kind in SEATED_KINDS:
+    PICTURES[f'orb-seated-{_kind}.svg'] = (lambda k=_kind: seated_orb(k))
+
+
 @picture('release-lever.svg')
 def release_lever():
-    """The small lever at the plate's rim, as the plate has it, lit as something to pull; an arrow
-    scratched on the rim beside it shows which way it swings."""
+    """The small lever at the plate's rim, as the plate has it: plain iron, with no mark that
+    would make it look like the way to open the plate (it only gives the orbs back)."""
     # parts.iron_plate at (350, 296), 320 x 250, seen from the control's corner (270, 505).
     lx, ly, lw_, lh = 350 - 16 - 270, 296 + 250 * 0.86 - 505, 32, 50
     kx, ky, kr = 80, 296 + 250 * 1.08 - 505, 320 * 0.045
     out = [rect(lx, ly, lw_, lh, '#3a3836', LW_DET, rx=2),
            circle(kx, ky, kr, C['stone'], LW_DET),
            rim([(lx + 3, ly + lh - 4), (lx + 3, ly + 3), (lx + lw_ - 4, ly + 3)]),
-           arc(kx, ky, kr - 3, 195, 265, LW_DET, RIM, 0.9),
-           path('M100 9 Q118 9 121 27', lw=LW_DET, extra=f'stroke="{C["stone_l"]}" stroke-opacity="0.85"'),
-           path('M114 22 L121 28 L126 20', lw=LW_DET, extra=f'stroke="{C["stone_l"]}" stroke-opacity="0.85"')]
+           arc(kx, ky, kr - 3, 195, 265, LW_DET, RIM, 0.9)]
     return doc(160, 80, '\n'.join(out), 'The release lever at the rim of the iron plate', 'release-lever')
 
 
