@@ -124,7 +124,7 @@ void TapResponse::Respond() {
     FeedbackManager* feedback = manager();
     if (feedback == nullptr || !feedback->unchanged()) return;
     feedback->sound(Oto);
-    feedback->say(Line);
+    if (Until_Go == nullptr || !Until_Go->shown_in_hierarchy()) feedback->say(Line);
     start_shake();
     // A second tap in this frame is weighed against what this one left.
     feedback->reprint();
@@ -162,6 +162,7 @@ const ComponentType& TapResponse::type_info() {
     static const FieldDesc fields[] = {
         YASHIKI_FIELD(TapResponse, Shake_Go),
         YASHIKI_FIELD(TapResponse, Line),
+        YASHIKI_FIELD(TapResponse, Until_Go),
         YASHIKI_FIELD(TapResponse, Oto),
     };
     static const HandlerDesc handlers[] = {

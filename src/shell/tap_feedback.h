@@ -70,6 +70,9 @@ class TapResponse : public Component {
   public:
     SceneObject* Shake_Go = nullptr;
     const Picture* Line = nullptr;
+    // Once this object is shown (what shows the spot's use is done) the line is no longer true:
+    // the tap answers with its sound alone.
+    SceneObject* Until_Go = nullptr;
     const SoundClip* Oto = nullptr;
 };
 

@@ -40,6 +40,11 @@ const DeadTap kDeadTaps[] = {
      "View_DANGOPASSUP"},
     {"an empty orb socket with nothing selected", "ORBPASS", "SetSpot1", kNothing, nullptr,
      nullptr},
+    {"the lamp socket before the bulb", "DENKI", "Use_Adenkitama_ari", kNothing,
+     "pictures/feedback/fits-here.svg", nullptr},
+    // The line would no longer be true: the sound alone.
+    {"the lamp socket once the bulb is in", "DENKI", "Use_Adenkitama_ari",
+     [](MoveManager&, ItemManager& i) { i.tama3_In = 1; }, nullptr, nullptr},
 };
 
 struct LiveTap {

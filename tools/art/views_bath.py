@@ -924,7 +924,8 @@ def okehiki():
     for i, (hoops, dots) in enumerate(BUCKETS):
         cx = 54 + i * 97
         mid = 484 - s * (43 if hoops == 2 else 62)
-        out.append(g(f'bucket-{dots}', B.bucket(None, cx, 484, s, hoops=hoops, content='dark', tappable=(i == 0)),
+        out.append(g(f'bucket-{dots}', B.bucket(None, cx, 484, s, hoops=hoops, content='dark', tappable=(i == 0),
+                                                       bold_hoops=True),
                      bucket_dots(cx, mid, dots, 5, 12.5)))
     return '\n'.join(out), ''
 

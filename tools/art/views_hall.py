@@ -409,11 +409,30 @@ def scroll(x, y, w, h, gid='scroll', lw=2):
     return g(gid, *out)
 
 
+def scroll_cues(x, y, w, h):
+    """What tells the player the scroll hides two things: the top roller stands off the wall, its
+    shadow showing a wooden panel edge behind it, with a brass knob glinting at its right end; the
+    bottom roller is lifted at one corner and charcoal lines of a drawing run out from under it."""
+    ch = '#2b2522'
+    top = [shade_rect(x + 6, y + 8, w - 12, 10, C['ink'], 0.45),
+           rect(x + w - 2, y + 10, 14, 34, C['hinoki_l'], LW_DET),
+           line(x + w + 2, y + 14, x + w + 2, y + 40, 1.5, C['cedar_d']),
+           circle(x + w + 16, y + 1, 9, 'url(#brass)', LW_DET), circle(x + w + 13, y - 2, 3, '#fff0c0', 0)]
+    bottom = [shade('M%s %s L%s %s L%s %s Z' % (f(x + w - 70), f(y + h + 18), f(x + w + 14), f(y + h + 18), f(x + w + 14), f(y + h + 34)),
+                    C['ink'], 0.35),
+              path(f'M{f(x - 4)} {f(y + h + 22)} Q{f(x + 14)} {f(y + h + 40)} {f(x + 44)} {f(y + h + 44)}', lw=5, extra=f'stroke="{ch}"'),
+              path(f'M{f(x + w + 4)} {f(y + h + 22)} Q{f(x + w - 14)} {f(y + h + 40)} {f(x + w - 44)} {f(y + h + 44)}', lw=5,
+                   extra=f'stroke="{ch}"'),
+              path(f'M{f(x + w - 60)} {f(y + h + 24)} l10 8 m4 -8 l-10 8', lw=3, extra=f'stroke="{ch}"')]
+    return g('scroll-cues', *top, *bottom)
+
+
 @view('KAKEZIKU1', 'The alcove: the hanging scroll of pine, bamboo and plum, and the pot below it')
 def kakeziku1():
     out = alcove_back()
     out.append(glow(350, 300, 300, 280))
     out.append(scroll(230, 50, 240, 356))
+    out.append(scroll_cues(230, 50, 240, 356))
     out.append(g('pot', shade('M270 560 Q350 546 430 560 Z', C['ink'], 0.4), P.pot(None, 350, 560, 1.0)))
     return '\n'.join(out), ''
 
