@@ -40,6 +40,8 @@ const DeadTap kDeadTaps[] = {
      "View_DANGOPASSUP"},
     {"an empty orb socket with nothing selected", "ORBPASS", "SetSpot1", kNothing, nullptr,
      nullptr},
+    {"the card panel behind the running spout", "YUKUTI", "Decoy_SpoutPanel", kNothing,
+     "pictures/feedback/pours-over.svg", nullptr},
     {"the lamp socket before the bulb", "DENKI", "Use_Adenkitama_ari", kNothing,
      "pictures/feedback/fits-here.svg", nullptr},
     // The line would no longer be true: the sound alone.

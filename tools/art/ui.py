@@ -1033,6 +1033,8 @@ FEEDBACK_LINES = {
     'stuck': 'It will not budge.',
     'empty': 'Nothing of use in it.',
     'too-small': 'Too small to make out.',
+    'pours-over': 'The hot water pours over it.',
+    'into-pool': 'It runs into the pool below.',
 }
 
 
