@@ -98,10 +98,17 @@ std::uint64_t scene_print(const Scene& scene) {
     return print.value();
 }
 
+void FeedbackManager::on_update() {
+    if (Line_Go != nullptr && Stage_Go != nullptr && Stage_Go->position() != said_at_)
+        Line_Go->hide();
+    reprint();
+}
+
 void FeedbackManager::say(const Picture* line) {
     if (line == nullptr || Line_Go == nullptr) return;
     if (Line_Go->image()) Line_Go->image()->picture = line;
     Line_Go->show();
+    if (Stage_Go != nullptr) said_at_ = Stage_Go->position();
     ++lines_pending_;
     invoke("Quiet", kLineSeconds);
 }
@@ -150,6 +157,7 @@ void TapResponse::Shake() {
 const ComponentType& FeedbackManager::type_info() {
     static const FieldDesc fields[] = {
         YASHIKI_FIELD(FeedbackManager, Line_Go),
+        YASHIKI_FIELD(FeedbackManager, Stage_Go),
         YASHIKI_FIELD(FeedbackManager, audioSource),
     };
     static const HandlerDesc handlers[] = {YASHIKI_HANDLER(FeedbackManager, Quiet)};

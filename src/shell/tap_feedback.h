@@ -29,7 +29,7 @@ class FeedbackManager : public Component {
     const ComponentType& type() const override { return type_info(); }
 
     void on_start() override { reprint(); }
-    void on_update() override { reprint(); }
+    void on_update() override;
 
     // Whether the scene is as the last print found it.
     bool unchanged() const { return scene_print(object().scene()) == print_; }
@@ -44,9 +44,13 @@ class FeedbackManager : public Component {
   private:
     std::uint64_t print_ = 0;
     int lines_pending_ = 0;
+    // Where the view stage stood when the line was shown: a line belongs to its view.
+    Vec3 said_at_;
 
   public:
     SceneObject* Line_Go = nullptr;
+    // The view stage; when it moves to another view the line goes with the old one.
+    SceneObject* Stage_Go = nullptr;
     SoundSource* audioSource = nullptr;
 };
 

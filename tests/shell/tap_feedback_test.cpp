@@ -143,5 +143,16 @@ TEST_F(TapFeedbackTest, ALineShownAgainStaysItsWholeMoment) {
     EXPECT_FALSE(line().shown());
 }
 
+// A line belongs to the view it was said in: stepping out takes it away.
+TEST_F(TapFeedbackTest, ALineLeavesWithItsView) {
+    stand_in("UE", kNothing);
+    tap("Use_AUe_ari");
+    ASSERT_TRUE(line().shown());
+    call("PushButtonBack");
+    frames();
+    EXPECT_EQ(wall(), "USIRO");
+    EXPECT_FALSE(line().shown());
+}
+
 }  // namespace
 }  // namespace yashiki::testing
