@@ -2,8 +2,10 @@
 // shake, and the tables of both components.
 #include "shell/tap_feedback.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "platform/runtime.h"
@@ -19,23 +21,29 @@ constexpr double kShakeStepSeconds = 0.035;
 // A shake's sideways offsets in canvas units, one a step, dying away to rest.
 constexpr std::array<float, 6> kShakeOffsets = {9, -7, 5, -3, 1, 0};
 
-// FNV-1a over the values read, in the order read.
+// A running hash of the values read, in the order read, a word at a time: the
+// print is taken every frame, so it must cost little.
 class Print {
   public:
-    void add(std::uint64_t value) {
-        for (int i = 0; i < 8; ++i) {
-            hash_ ^= (value >> (8 * i)) & 0xff;
-            hash_ *= 0x100000001b3ull;
-        }
+    void add(std::uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x9e3779b97f4a7c15ull;
+        hash_ ^= hash_ >> 29;
     }
-    void add(float value) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+    void add(int value) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
+    void add(float a, float b) {
+        add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(a)) << 32 |
+            std::bit_cast<std::uint32_t>(b));
+    }
     void add(const void* pointer) {
         add(static_cast<std::uint64_t>(std::bit_cast<std::uintptr_t>(pointer)));
     }
     void add(const std::string& text) {
         add(static_cast<std::uint64_t>(text.size()));
-        for (char c : text)
-            add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
+        for (std::size_t i = 0; i < text.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, std::min<std::size_t>(8, text.size() - i));
+            add(word);
+        }
     }
     std::uint64_t value() const { return hash_; }
 
@@ -43,15 +51,16 @@ class Print {
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
+// What play changes of an object: whether it is shown, where, and its picture
+// and tint. Sizes and scales stay as the scene gives them.
 void add_object(Print& print, const SceneObject& o) {
-    print.add(static_cast<std::uint64_t>(o.shown()));
     Vec3 p = o.position();
-    for (float v : {p.x, p.y, p.z, o.scale().x, o.scale().y, o.size().width, o.size().height})
-        print.add(v);
+    print.add(p.x, p.y);
+    print.add(p.z, o.shown() ? 1.0f : 0.0f);
     if (const auto& image = o.image()) {
         print.add(image->picture);
-        for (float v : {image->color.r, image->color.g, image->color.b, image->color.a})
-            print.add(v);
+        print.add(image->color.r, image->color.g);
+        print.add(image->color.b, image->color.a);
     }
 }
 
@@ -59,10 +68,10 @@ void add_fields(Print& print, Component& c) {
     for (const FieldDesc& f : c.type().fields) {
         switch (f.kind) {
             case FieldKind::Int:
-                print.add(static_cast<std::uint64_t>(f.of<int>(c)));
+                print.add(f.of<int>(c));
                 break;
             case FieldKind::Float:
-                print.add(f.of<float>(c));
+                print.add(f.of<float>(c), 0.0f);
                 break;
             case FieldKind::String:
                 print.add(f.of<std::string>(c));
@@ -72,7 +81,7 @@ void add_fields(Print& print, Component& c) {
                 break;
             case FieldKind::IntList:
                 for (int v : f.of<IntList>(c))
-                    print.add(static_cast<std::uint64_t>(v));
+                    print.add(v);
                 break;
             case FieldKind::Picture:
                 print.add(f.of<const Picture*>(c));

@@ -19,8 +19,8 @@
 namespace yashiki {
 
 // A hash of what decides what the game does and shows: every object's shown
-// flag, place, size and picture, and every component's integer, number,
-// string, object and integer-list fields.
+// flag, place, picture and tint, and every component's integer, number,
+// string, object, picture and integer-list fields.
 std::uint64_t scene_print(const Scene& scene);
 
 class FeedbackManager : public Component {
