@@ -143,6 +143,24 @@ TEST_F(TapFeedbackTest, ALineShownAgainStaysItsWholeMoment) {
     EXPECT_FALSE(line().shown());
 }
 
+// The spring's close-up shows the pool's water too, and it scoops like the pool.
+TEST_F(TapFeedbackTest, TheWaterOfTheSpringsCloseUpScoops) {
+    for (const char* water : {"Use_AKumi_ari_Left", "Use_AKumi_ari_Right"}) {
+        SCOPED_TRACE(water);
+        stand_in("ONSENUP", [](MoveManager&, ItemManager& i) {
+            i.haveItem16 = 1;
+            i.kumi_In = 0;
+            i.item_Flame_Set = 6;
+        });
+        long before = times_played(response(water).Oto);
+        tap(water);
+        EXPECT_EQ(items().kumi_In, 1);
+        EXPECT_EQ(times_played(response(water).Oto), before);
+        items().Push_About_Item_End();
+        frames();
+    }
+}
+
 // A line belongs to the view it was said in: stepping out takes it away.
 TEST_F(TapFeedbackTest, ALineLeavesWithItsView) {
     stand_in("UE", kNothing);
