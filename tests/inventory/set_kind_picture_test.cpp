@@ -1,5 +1,6 @@
 // The orbs seated on the iron plate keep their kinds' looks, on the real scene.
 #include "inventory/set_kind_picture.h"
+
 #include "views/game_scene_fixture.h"
 
 namespace yashiki::testing {
