@@ -94,7 +94,6 @@ struct SmallControl {
 
 constexpr SmallControl kSmallControls[] = {
     {"Tentou2_Switch*", "eight shutters side by side, 76 units apart, in the shutter box"},
-    {"Candle_*", "each candle is its own picture, 60 wide; wider would stretch the candle"},
     {"Change*", "the drawer's five rows of tiles lie 60 units apart"},
 };
 

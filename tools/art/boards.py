@@ -603,7 +603,8 @@ for _k, _name, _title in ((0, 'rest', 'The wind chime\'s two glass bells, still'
 # =============================================================================================
 # The toy drawer: six candles in front of the paper lantern, and the picture blocks.
 
-@piece('candle', 60, 130, 'A white candle painted with a plum blossom, unlit')
+# 90 wide with the candle in the middle 60: its control, the picture's own box, takes a finger.
+@piece('candle', 90, 130, 'A white candle painted with a plum blossom, unlit')
 def candle():
     out = [path('M9 14 C10 60 16 100 17 128 L43 128 C44 100 50 60 51 14 Z', 'url(#candleWax)', LW_OBJ),
            ellipse(30, 14, 21, 4.5, '#fbf4e4', LW_DET),
@@ -618,7 +619,7 @@ def candle():
     grad = ('<linearGradient id="candleWax" x1="0" y1="0" x2="1" y2="0">'
             '<stop offset="0" stop-color="#fffaf0"/><stop offset="0.55" stop-color="#efe4cc"/>'
             '<stop offset="1" stop-color="#c4b28c"/></linearGradient>')
-    return ''.join(out), grad
+    return g(None, *out, transform='translate(15 0)'), grad
 
 
 @piece('candle-flame', 100, 120, 'A candle flame and the halo it casts on the lantern paper')
