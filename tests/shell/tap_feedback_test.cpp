@@ -91,6 +91,16 @@ class TapFeedbackTest : public GameSceneTest {
     SceneObject& line() { return object("FeedbackLine"); }
 };
 
+// The print must see what every other update of the frame left, so the
+// feedback's object must be the scene's last to update (the objects kept
+// across loads, the banner, update after it but lie outside the print).
+TEST_F(TapFeedbackTest, TheFeedbackManagerUpdatesLastInItsScene) {
+    const Component* last = nullptr;
+    for (const Component* c : game().components())
+        if (&c->object().scene() == &game().scene()) last = c;
+    EXPECT_EQ(last, object("FeedbackManager").component<FeedbackManager>());
+}
+
 TEST_F(TapFeedbackTest, ATapThatChangesNothingAnswers) {
     for (const DeadTap& c : kDeadTaps) {
         SCOPED_TRACE(c.what);
