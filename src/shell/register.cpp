@@ -4,6 +4,7 @@
 #include "shell/control_reveal.h"
 #include "shell/fade.h"
 #include "shell/ignore_touch.h"
+#include "shell/tap_feedback.h"
 #include "shell/title_manager.h"
 
 namespace yashiki {
@@ -14,6 +15,8 @@ void register_shell_components(ComponentRegistry& registry) {
     registry.add(FadeOut::type_info());
     registry.add(IgnoreTouch::type_info());
     registry.add(ControlReveal::type_info());
+    registry.add(FeedbackManager::type_info());
+    registry.add(TapResponse::type_info());
 }
 
 }  // namespace yashiki

@@ -84,6 +84,66 @@ TEST_F(SceneControls, EveryHotspotLiesInTheViewsTheTablesExpect) {
     }
 }
 
+// The controls in the views a finger cannot be given 80 x 80 units, each for
+// what its picture leaves no room for. A name ending in '*' stands for every
+// control whose name starts with what comes before it.
+struct SmallControl {
+    std::string_view name;
+    std::string_view reason;
+};
+
+constexpr SmallControl kSmallControls[] = {
+    {"Tentou2_Switch*", "eight shutters side by side, 76 units apart, in the shutter box"},
+    {"Change*", "the drawer's five rows of tiles lie 60 units apart"},
+};
+
+bool is_small_control(std::string_view name) {
+    return std::any_of(
+        std::begin(kSmallControls), std::end(kSmallControls), [&](const SmallControl& c) {
+            return c.name.ends_with('*') ? name.starts_with(c.name.substr(0, c.name.size() - 1))
+                                         : name == c.name;
+        });
+}
+
+// The extent of an object on the canvas, from its size and its ancestors' scales.
+Size canvas_size(const SceneObject& o) {
+    Size size = o.size();
+    for (const SceneObject* a = &o; a != nullptr; a = a->parent()) {
+        size.width *= a->scale().x;
+        size.height *= a->scale().y;
+    }
+    return size;
+}
+
+bool in_a_view(const SceneObject& o) {
+    for (const SceneObject* a = o.parent(); a != nullptr; a = a->parent())
+        if (a->name() == "move") return true;
+    return false;
+}
+
+// Every control in the views: hotspots, item uses, pickups, open controls,
+// board keys and decoys; the listed exceptions are small indeed.
+TEST_F(SceneControls, EveryControlInTheViewsIsAtLeastAFingerWideExceptTheListed) {
+    std::size_t controls = 0;
+    std::map<std::string_view, int> excepted;
+    for (const auto& o : game().scene().objects()) {
+        if (!o->button() || !in_a_view(*o)) continue;
+        ++controls;
+        Size size = canvas_size(*o);
+        bool small = size.width < kFinger || size.height < kFinger;
+        if (is_small_control(o->name())) {
+            EXPECT_TRUE(small) << o->name() << " is listed as small but is not";
+            for (const SmallControl& c : kSmallControls)
+                if (o->name().starts_with(c.name.substr(0, c.name.size() - 1))) ++excepted[c.name];
+            continue;
+        }
+        EXPECT_FALSE(small) << o->name() << " is " << size.width << " x " << size.height;
+    }
+    EXPECT_GT(controls, 150u);
+    for (const SmallControl& c : kSmallControls)
+        EXPECT_GT(excepted[c.name], 0) << c.name << " names no control: " << c.reason;
+}
+
 TEST_F(SceneControls, TheFlagObjectsCarryTheHotspotsTheyOpen) {
     const std::pair<const char*, const char*> carried[] = {
         {"Hotspot_AAAGenkan", "Tobira_1"},       {"Hotspot_AAAkarutapass", "YukutiMizunasi_Go"},

@@ -320,9 +320,10 @@ def stone_lantern(gid, x, y, s=1.0, lit=True, carving='', base_text='', tappable
 # ---------------------------------------------------------------------------------------------
 # Buckets.
 
-def bucket(gid, x, y, s=1.0, hoops=2, dots=0, content='dark', tappable=False):
+def bucket(gid, x, y, s=1.0, hoops=2, dots=0, content='dark', tappable=False, bold_hoops=False):
     """A stave bucket; (x, y) the bottom middle; 100 wide, 96 high at scale 1.
-    `hoops`: one or two bands; `dots`: the branded count on its front; content 'dark', 'snow', 'water'."""
+    `hoops`: one or two bands; `dots`: the branded count on its front; content 'dark', 'snow', 'water'.
+    `bold_hoops`: wide black iron bands with a bright edge, to be counted from afar through snow."""
     o, d = ow(s), dw(s)
     out = [shade('M-56 2 Q0 14 56 2 Q0 -6 -56 2 Z', C['ink'], 0.4)]
     body = 'M-50 -86 L-42 -4 Q0 6 42 -4 L50 -86 Z'
@@ -335,13 +336,14 @@ def bucket(gid, x, y, s=1.0, hoops=2, dots=0, content='dark', tappable=False):
     out.append(f'<path d="{dd}" fill="none" stroke="{C["cedar_d"]}" stroke-opacity="0.6" stroke-width="{f(d * 0.8)}"/>')
     # Hoops.
     ys = [-20, -66] if hoops == 2 else [-42]
+    half, band, edge = (9, '#1c1816', '#e8d2a0') if bold_hoops else (5, C['lacq'], '#8a7a60')
     for hy in ys:
         t = (hy + 86) / 86.0
         hw = 50 - 8 * t
-        out.append(path(f'M{f(-hw - 1)} {f(hy - 5)} Q0 {f(hy + 3)} {f(hw + 1)} {f(hy - 5)} L{f(hw + 1)} {f(hy + 5)} '
-                        f'Q0 {f(hy + 13)} {f(-hw - 1)} {f(hy + 5)} Z', C['lacq'], d))
-        out.append(path(f'M{f(-hw + 4)} {f(hy - 2)} Q0 {f(hy + 5)} {f(hw - 4)} {f(hy - 2)}', lw=d * 0.7,
-                        extra='stroke="#8a7a60" stroke-opacity="0.8"'))
+        out.append(path(f'M{f(-hw - 1)} {f(hy - half)} Q0 {f(hy + 8 - half)} {f(hw + 1)} {f(hy - half)} L{f(hw + 1)} {f(hy + half)} '
+                        f'Q0 {f(hy + 8 + half)} {f(-hw - 1)} {f(hy + half)} Z', band, d))
+        out.append(path(f'M{f(-hw + 4)} {f(hy + 3 - half)} Q0 {f(hy + 10 - half)} {f(hw - 4)} {f(hy + 3 - half)}', lw=d * 0.7,
+                        extra=f'stroke="{edge}" stroke-opacity="0.8"'))
     # Branded dots, in a row on the front (burnt into the wood).
     if dots:
         by = -43 if hoops == 2 else -64

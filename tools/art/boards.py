@@ -430,7 +430,7 @@ for _face, _title in (('back', 'A card frame showing a card\'s back'), ('crane',
     add(f'card-{_face}', 110, 160, _title, lambda fc=_face: card_frame(fc))
 
 
-@piece('ladle', 120, 60, 'A small wooden ladle that tips the cups out')
+@piece('ladle', 120, 80, 'A small wooden ladle that tips the cups out')
 def ladle():
     out = [shade('M14 46 Q34 56 56 46 L112 40 L112 46 L56 54 Q34 60 14 52 Z', '#000000', 0.35),
            path('M50 30 L112 20 Q117 20 117 25 Q117 30 112 30 L52 38 Z', 'url(#hinokiH)', LW_OBJ),
@@ -438,10 +438,10 @@ def ladle():
            ellipse(31, 29, 18, 11, '#5a3a26', LW_DET),
            path('M20 25 Q28 21 38 22', lw=LW_DET, extra=f'stroke="{C["hinoki_l"]}"'),
            rim([(9, 34), (14, 20), (28, 14)]), rim([(56, 31), (110, 22)])]
-    return ''.join(out)
+    return g(None, *out, transform='translate(0 10)')
 
 
-@piece('broom', 120, 60, 'A little hand broom that sweeps the cards back')
+@piece('broom', 120, 80, 'A little hand broom that sweeps the cards back')
 def broom():
     out = [shade('M10 48 L112 40 L112 48 L12 56 Z', '#000000', 0.35)]
     # The bristles, fanned to the left, bound with a cord to a bamboo handle.
@@ -453,7 +453,7 @@ def broom():
     out.append(line(80, 22, 80, 37, 2, C['moss_d']))
     out.append(rim([(6, 44), (8, 12)]))
     out.append(rim([(56, 26), (110, 26)]))
-    return ''.join(out)
+    return g(None, *out, transform='translate(0 10)')
 
 
 # =============================================================================================
@@ -603,7 +603,8 @@ for _k, _name, _title in ((0, 'rest', 'The wind chime\'s two glass bells, still'
 # =============================================================================================
 # The toy drawer: six candles in front of the paper lantern, and the picture blocks.
 
-@piece('candle', 60, 130, 'A white candle painted with a plum blossom, unlit')
+# 90 wide with the candle in the middle 60: its control, the picture's own box, takes a finger.
+@piece('candle', 90, 130, 'A white candle painted with a plum blossom, unlit')
 def candle():
     out = [path('M9 14 C10 60 16 100 17 128 L43 128 C44 100 50 60 51 14 Z', 'url(#candleWax)', LW_OBJ),
            ellipse(30, 14, 21, 4.5, '#fbf4e4', LW_DET),
@@ -618,7 +619,7 @@ def candle():
     grad = ('<linearGradient id="candleWax" x1="0" y1="0" x2="1" y2="0">'
             '<stop offset="0" stop-color="#fffaf0"/><stop offset="0.55" stop-color="#efe4cc"/>'
             '<stop offset="1" stop-color="#c4b28c"/></linearGradient>')
-    return ''.join(out), grad
+    return g(None, *out, transform='translate(15 0)'), grad
 
 
 @piece('candle-flame', 100, 120, 'A candle flame and the halo it casts on the lantern paper')

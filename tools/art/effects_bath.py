@@ -341,8 +341,23 @@ def plank(x0, y0, x1, y1, w0, w1, lw=LW_OBJ):
 
 @picture('objects/bath-plank.svg', 'The plank laid across the hot mud')
 def plank_near():
-    """Over "BENTI": from the bench's edge between the two boxes across the mud to the stepping floor."""
-    return g('plank', *plank(370, 478, 356, 100, 100, 44)), ''
+    """Over "BENTI": from the bench's edge between the two boxes across the mud to the stepping floor,
+    with damp footprints going along it: it is to be walked on."""
+    return g('plank', *plank(370, 478, 356, 100, 100, 44), footprints(370, 478, 356, 100)), ''
+
+
+def footprints(x0, y0, x1, y1):
+    """Bare damp feet, left and right by turns, smaller as they go, from the near end to the far."""
+    out = []
+    for k in range(5):
+        t = 0.1 + 0.19 * k
+        s = 1 - 0.55 * t
+        x = x0 + (x1 - x0) * t + (7 if k % 2 else -7) * s
+        y = y0 + (y1 - y0) * t
+        out.append(ellipse(x, y, 6.5 * s, 12 * s, '#5a4a38', 0, extra='fill-opacity="0.4"'))
+        for dx, dy, r in ((-4.5, -15, 2.4), (-1, -17, 2.2), (2.4, -16.5, 2), (5, -14.5, 1.8)):
+            out.append(circle(x + dx * s, y + dy * s, r * s, '#5a4a38', 0, extra='fill-opacity="0.4"'))
+    return ''.join(out)
 
 
 @picture('objects/bath-plank-far.svg', 'The plank across the hot mud, from afar')

@@ -1219,8 +1219,17 @@ def iron_plate(gid, cx, cy, rx, ry, s=1.0, sockets=True):
                 out.append(circle(sx, sy, rx * 0.17, '#1e1c1a', d))
                 out.append(path(f'M{f(sx - rx * 0.15)} {f(sy + rx * 0.04)} A{f(rx * 0.17)} {f(rx * 0.17)} 0 0 0 {f(sx + rx * 0.15)} '
                                 f'{f(sy + rx * 0.04)}', lw=d, extra=f'stroke="{C["stone_l"]}" stroke-opacity="0.6"'))
-    out.append(circle(cx, cy, rx * 0.1, 'url(#brass)', o))
-    out.append(circle(cx, cy, rx * 0.04, C['ink'], 0))
+    # The boss that opens the plate, drawn as the one thing on it to press: a brass bar across
+    # between the rows of sockets, riveted at its ends, and a domed brass knob in its middle
+    # with a lit rim and a glint.
+    bh = ry * 0.09
+    out.append(rect(cx - rx * 0.78, cy - bh, rx * 1.56, 2 * bh, 'url(#brass)', o, rx=bh))
+    for bx in (cx - rx * 0.7, cx + rx * 0.7):
+        out.append(circle(bx, cy, bh * 0.45, '#7e5620', 0))
+    out.append(circle(cx, cy + rx * 0.012, rx * 0.088, C['ink'], 0, extra='fill-opacity="0.5"'))
+    out.append(circle(cx, cy, rx * 0.085, 'url(#brass)', o))
+    out.append(circle(cx, cy, rx * 0.055, 'none', d, extra='stroke="#fff0c0" stroke-opacity="0.7"'))
+    out.append(circle(cx - rx * 0.028, cy - rx * 0.03, rx * 0.018, '#fff6d8', 0))
     out.append(g(None, rect(cx - rx * 0.05, cy + ry * 0.86, rx * 0.1, ry * 0.2, '#3a3836', d, rx=2 * s),
                  circle(cx, cy + ry * 1.08, rx * 0.045, C['stone'], d)))
     return g(gid, *out)

@@ -12,8 +12,10 @@ Pictures go to assets/pictures/pieces/:
 - the walking stick poking up in "TEN" and "UE": a base piece, a middle piece and the two last
   beats, one knocking the hatch handle off the beam, one knocking the orb off the transom rail;
 - what the stick is aimed at: the split in the beam that holds the handle, the little chock on the
-  rail the orb rests in;
-- the small plates nailed on the sandal soles ("GETA3", "GETA4") and their tags on the rack ("GETA").
+  rail the orb rests in.
+
+The sandals' panel objects ("GETA", "GETA3", "GETA4") have no picture: no handler ever sets their
+flags, so a drawing of them would only be art no player sees.
 
 Each picture is drawn at the size its scene object has (one unit, one pixel of the 700 x 600 view),
 in the view's own coordinates minus the object's corner, so it lines up with the view beneath it.
@@ -35,7 +37,6 @@ ROOT = artlib.ROOT
 OUT = os.path.join(ROOT, 'assets', 'pictures', 'pieces')
 
 RIM = '#f3dcae'
-BRAND = '#4a2a16'   # the burnt brown of the marks on the sandals
 
 PIECE_DEFS = {
     'pcOrbLit': '''<radialGradient id="pcOrbLit" cx="0.38" cy="0.34" r="0.75">
@@ -178,19 +179,62 @@ def orb_seated():
     return doc(100, 100, '\n'.join(out), 'An orb seated in its socket, glowing in a brass collar', 'orb-seated')
 
 
+# The three orbs as they sit in the plate, each keeping its own colour and mark, so that a player
+# can tell which lies where: indigo with a wave (item 12), vermilion with a flame (item 13), moss
+# green with a star (item 14).
+SEATED_KINDS = {
+    'wave': ('itOrbWave', 'the indigo orb with a wave'),
+    'flame': ('itOrbFlame', 'the vermilion orb with a flame'),
+    'star': ('itOrbStar', 'the green orb with a star'),
+}
+
+
+def orb_mark(kind, c):
+    if kind == 'wave':
+        d = ''.join(f'M{f(c - 18 + 12 * k)} {f(c + 4)} a6 6 0 0 1 12 0' for k in range(3))
+        return (f'<path d="{d}" fill="none" stroke="#eef0f4" stroke-width="3.2" stroke-linecap="round"/>'
+                f'<path d="M{f(c - 14)} {f(c + 13)} q7 -6 14 0 t14 0" fill="none" stroke="#eef0f4" stroke-width="2.4" stroke-opacity="0.8"/>')
+    if kind == 'flame':
+        return (f'<path d="{I.flame_shape(c, c + 14, 30)}" fill="{C["amber"]}" stroke="#2a1e1a" stroke-width="1.6" stroke-linejoin="round"/>'
+                f'<path d="{I.flame_shape(c, c + 12, 14)}" fill="#fff1c4"/>')
+    return (f'<path d="{I.star_path(c, c + 2, 19)}" fill="#f2d88e" stroke="#2a1e1a" stroke-width="1.6" stroke-linejoin="round"/>'
+            f'<path d="{I.star_path(c, c + 2, 7)}" fill="#fff6d8"/>')
+
+
+def seated_orb(kind):
+    """An orb sunk in a socket, its brass collar risen round it, glowing in its own colour."""
+    gradient, what = SEATED_KINDS[kind]
+    c = 50
+    out = [circle(c, c, 46, 'url(#brass)', LW_DET),
+           circle(c, c, 38, '#1e1c1a', LW_DET),
+           circle(c, c, 40, 'url(#pcSocketGlow)', 0),
+           circle(c + 3, c + 4, 32, C['ink'], 0, extra='fill-opacity="0.45"'),
+           circle(c, c, 32, f'url(#{gradient})', LW_OBJ),
+           orb_mark(kind, c),
+           I.sheen(c - 11, c - 12, 10, 5.5, op=0.7),
+           arc(c, c, 27, 192, 258, LW_DET, RIM, 0.9),
+           arc(c, c, 42, 200, 250, LW_DET, '#fff1c4', 0.7)]
+    for k in range(4):
+        a = math.radians(45 + 90 * k)
+        out.append(circle(c + 42 * math.cos(a), c + 42 * math.sin(a), 2.4, '#7e5620', 0))
+    return doc(100, 100, '\n'.join(out), f'Seated in its socket in a brass collar: {what}', f'orb-seated-{kind}')
+
+
+for _kind in SEATED_KINDS:
+    PICTURES[f'orb-seated-{_kind}.svg'] = (lambda k=_kind: seated_orb(k))
+
+
 @picture('release-lever.svg')
 def release_lever():
-    """The small lever at the plate's rim, as the plate has it, lit as something to pull; an arrow
-    scratched on the rim beside it shows which way it swings."""
+    """The small lever at the plate's rim, as the plate has it: plain iron, with no mark that
+    would make it look like the way to open the plate (it only gives the orbs back)."""
     # parts.iron_plate at (350, 296), 320 x 250, seen from the control's corner (270, 505).
     lx, ly, lw_, lh = 350 - 16 - 270, 296 + 250 * 0.86 - 505, 32, 50
     kx, ky, kr = 80, 296 + 250 * 1.08 - 505, 320 * 0.045
     out = [rect(lx, ly, lw_, lh, '#3a3836', LW_DET, rx=2),
            circle(kx, ky, kr, C['stone'], LW_DET),
            rim([(lx + 3, ly + lh - 4), (lx + 3, ly + 3), (lx + lw_ - 4, ly + 3)]),
-           arc(kx, ky, kr - 3, 195, 265, LW_DET, RIM, 0.9),
-           path('M100 9 Q118 9 121 27', lw=LW_DET, extra=f'stroke="{C["stone_l"]}" stroke-opacity="0.85"'),
-           path('M114 22 L121 28 L126 20', lw=LW_DET, extra=f'stroke="{C["stone_l"]}" stroke-opacity="0.85"')]
+           arc(kx, ky, kr - 3, 195, 265, LW_DET, RIM, 0.9)]
     return doc(160, 80, '\n'.join(out), 'The release lever at the rim of the iron plate', 'release-lever')
 
 
@@ -321,46 +365,6 @@ def rail_cradle():
            line(cx - 18, rail - 5, cx - 8, rail - 4, 1.2, C['cedar_d'], extra='stroke-opacity="0.6"'),
            line(cx + 8, rail - 4, cx + 18, rail - 5, 1.2, C['cedar_d'], extra='stroke-opacity="0.6"')]
     return doc(160, 110, '\n'.join(out), 'A small wooden chock on the transom rail, hollowed to hold an orb', 'rail-cradle')
-
-
-# =============================================================================================
-# The sandal plates: small boards nailed on the soles, numbered by dots; the first set carries one
-# stroke, the second two, so the sets differ by their marks as well as by their wood.
-
-def sole_plate(size, n, strokes, fill):
-    c = size / 2
-    s = size / 120
-    o = max(1.6, LW_OBJ * s ** 0.6)
-    d = max(1.0, LW_DET * s ** 0.6)
-    half = 50 * s
-    out = [shade(f'M{f(c - half + 6 * s)} {f(c + half)} L{f(c + half + 6 * s)} {f(c + half)} L{f(c + half + 6 * s)} '
-                 f'{f(c - half + 8 * s)} L{f(c + half)} {f(c - half + 8 * s)} L{f(c + half)} {f(c + half - 2 * s)} Z', C['ink'], 0.35),
-           rect(c - half, c - half, half * 2, half * 2, fill, o, rx=8 * s),
-           grain(c - half + 4 * s, c - half + 4 * s, half * 2 - 8 * s, half * 2 - 8 * s, n=3, seed=40 + n + strokes,
-                          color=C['ink'], opacity=0.3, lw=max(0.8, 1.2 * s))]
-    for i in range(strokes):
-        x = c + (i - (strokes - 1) / 2) * 16 * s
-        out.append(line(x, c - 28 * s, x, c - 4 * s, max(2.0, 7 * s), BRAND))
-    gap = 18 * s
-    x0 = c - gap * (n - 1) / 2
-    for k in range(n):
-        out.append(circle(x0 + k * gap, c + 22 * s, max(1.5, 6 * s), BRAND, 0))
-    for sx in (-1, 1):
-        for sy in (-1, 1):
-            out.append(circle(c + sx * 38 * s, c + sy * 38 * s, max(1.4, 5 * s), 'url(#brass)', d))
-    return out
-
-
-for _set, _strokes, _fill, _word in ((1, 1, 'url(#cedarH)', 'one'), (2, 2, 'url(#hinokiH)', 'two')):
-    for _n in (1, 2, 3):
-        PICTURES[f'sole-plate-{_word}-{_n}.svg'] = (
-            lambda n=_n, k=_strokes, fl=_fill, w=_word: doc(
-                120, 120, '\n'.join(sole_plate(120, n, k, fl)),
-                f'Sole plate {n} of the {w}-stroke set, nailed on a sandal', f'sole-plate-{w}-{n}'))
-        PICTURES[f'sole-tag-{_word}-{_n}.svg'] = (
-            lambda n=_n, k=_strokes, fl=_fill, w=_word: doc(
-                40, 40, '\n'.join(sole_plate(40, n, k, fl)),
-                f'Tag {n} of the {w}-stroke sole plates, on the sandal rack', f'sole-tag-{w}-{n}'))
 
 
 def main(argv):

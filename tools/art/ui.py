@@ -4,7 +4,7 @@ the sliding closet door, the book's pages, the menu, the ending and the game scr
 
     tools/art/ui.py                     # everything
     tools/art/ui.py items closeups      # only these folders (title ui items closeups fade
-                                        #   transitions book menu ending)
+                                        #   transitions book menu ending feedback)
     tools/art/ui.py --png DIR           # also render every picture written to DIR (needs rsvg-convert)
 
 Pictures go to assets/pictures/<folder>/. The hint pages have their own script, hint_pages.py.
@@ -1021,6 +1021,34 @@ def book_spread(n):
 for _k in range(10):
     PICTURES[f'book/page-{_k:02d}.svg'] = (lambda k=_k: book_spread(k))
 
+
+# =============================================================================================
+# The lines a dead tap shows for a moment at the foot of the view: a slip of paper.
+
+FEEDBACK_LINES = {
+    'out-of-reach': 'Out of reach.',
+    'fits-here': 'Something could fit here.',
+    'nailed': 'Nailed fast.',
+    'locked': 'Locked.',
+    'done-here': 'Nothing more to do here.',
+    'stuck': 'It will not budge.',
+    'empty': 'Nothing of use in it.',
+    'too-small': 'Too small to make out.',
+    'pours-over': 'The hot water pours over it.',
+    'into-pool': 'It runs into the pool below.',
+}
+
+
+def feedback_line(text):
+    lt = K.Lettering()
+    W, H = 560, 84
+    out = [K.paper_panel(4, 4, W - 8, H - 12, rx=14, inner=10),
+           lt.text(W / 2, H / 2 + 8, text, 32, 'serif-bold', C['ink'], anchor='middle')]
+    return doc(W, H, '\n'.join(out), text, lt)
+
+
+for _slug, _text in FEEDBACK_LINES.items():
+    PICTURES[f'feedback/{_slug}.svg'] = (lambda t=_text: feedback_line(t))
 
 
 def main(argv):

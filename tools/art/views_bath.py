@@ -48,6 +48,16 @@ def pool_shape():
             (460, 566), (300, 574), (160, 556), (84, 500), (70, 420)]
 
 
+def spring_rings(cx, cy):
+    """Rings spreading where the spout's stream meets the pool, and a glint on them: the water is
+    the thing to take from, not the spout."""
+    out = []
+    for rx, ry, op in ((22, 6, 0.9), (40, 10, 0.6), (60, 15, 0.35)):
+        out.append(ellipse(cx, cy, rx, ry, 'none', 2.4, extra=f'stroke="#d8eef6" stroke-opacity="{op}"'))
+    out.append(f'<path d="M{f(cx + 34)} {f(cy - 14)} l3 9 l9 3 l-9 3 l-3 9 l-3 -9 l-9 -3 l9 -3 Z" fill="#f4fbff" fill-opacity="0.9"/>')
+    return ''.join(out)
+
+
 @view('ONSEN', 'The outdoor hot spring at night')
 def onsen():
     out = [B.night_sky(0, 0, 700, 260, seed=4, moon=(600, 72, 26))]
@@ -83,7 +93,8 @@ def onsen():
     out.append(g('pool', path(d, 'url(#onsenWater)', LW_OBJ),
                  f'<clipPath id="poolClip"><path d="{d}"/></clipPath>',
                  B.ripples(110, 330, 620, 560, seed=5, n=26, clip_id='poolClip'),
-                 B.reflection(508, 338, 470, 26, seed=2)))
+                 B.reflection(508, 338, 470, 26, seed=2),
+                 spring_rings(275, 350)))
     # Rocks round the pool: the back (spout rocks), the sides, the front.
     back = [(150, 318, 50, 26, 1), (330, 300, 46, 18, 2), (420, 304, 40, 16, 3), (548, 322, 46, 22, 4),
             (594, 384, 26, 34, 5), (596, 470, 24, 36, 6), (80, 420, 30, 44, 7), (84, 500, 32, 34, 8)]
@@ -924,7 +935,8 @@ def okehiki():
     for i, (hoops, dots) in enumerate(BUCKETS):
         cx = 54 + i * 97
         mid = 484 - s * (43 if hoops == 2 else 62)
-        out.append(g(f'bucket-{dots}', B.bucket(None, cx, 484, s, hoops=hoops, content='dark', tappable=(i == 0)),
+        out.append(g(f'bucket-{dots}', B.bucket(None, cx, 484, s, hoops=hoops, content='dark', tappable=(i == 0),
+                                                       bold_hoops=True),
                      bucket_dots(cx, mid, dots, 5, 12.5)))
     return '\n'.join(out), ''
 

@@ -409,11 +409,30 @@ def scroll(x, y, w, h, gid='scroll', lw=2):
     return g(gid, *out)
 
 
+def scroll_cues(x, y, w, h):
+    """What tells the player the scroll hides two things: the top roller stands off the wall, its
+    shadow showing a wooden panel edge behind it, with a brass knob glinting at its right end; the
+    bottom roller is lifted at one corner and charcoal lines of a drawing run out from under it."""
+    ch = '#2b2522'
+    top = [shade_rect(x + 6, y + 8, w - 12, 10, C['ink'], 0.45),
+           rect(x + w - 2, y + 10, 14, 34, C['hinoki_l'], LW_DET),
+           line(x + w + 2, y + 14, x + w + 2, y + 40, 1.5, C['cedar_d']),
+           circle(x + w + 16, y + 1, 9, 'url(#brass)', LW_DET), circle(x + w + 13, y - 2, 3, '#fff0c0', 0)]
+    bottom = [shade('M%s %s L%s %s L%s %s Z' % (f(x + w - 70), f(y + h + 18), f(x + w + 14), f(y + h + 18), f(x + w + 14), f(y + h + 34)),
+                    C['ink'], 0.35),
+              path(f'M{f(x - 4)} {f(y + h + 22)} Q{f(x + 14)} {f(y + h + 40)} {f(x + 44)} {f(y + h + 44)}', lw=5, extra=f'stroke="{ch}"'),
+              path(f'M{f(x + w + 4)} {f(y + h + 22)} Q{f(x + w - 14)} {f(y + h + 40)} {f(x + w - 44)} {f(y + h + 44)}', lw=5,
+                   extra=f'stroke="{ch}"'),
+              path(f'M{f(x + w - 60)} {f(y + h + 24)} l10 8 m4 -8 l-10 8', lw=3, extra=f'stroke="{ch}"')]
+    return g('scroll-cues', *top, *bottom)
+
+
 @view('KAKEZIKU1', 'The alcove: the hanging scroll of pine, bamboo and plum, and the pot below it')
 def kakeziku1():
     out = alcove_back()
     out.append(glow(350, 300, 300, 280))
     out.append(scroll(230, 50, 240, 356))
+    out.append(scroll_cues(230, 50, 240, 356))
     out.append(g('pot', shade('M270 560 Q350 546 430 560 Z', C['ink'], 0.4), P.pot(None, 350, 560, 1.0)))
     return '\n'.join(out), ''
 
@@ -566,10 +585,33 @@ def hurinup():
     out = [rect(0, 0, 700, 600, '#a5825c', 0), P.clay_strokes(10, 60, 680, 520, seed=363, n=18),
            P.beam(-10, -10, 720, 44, seed=364)]
     out.append(glow(350, 300, 320, 280))
-    out.append(g('cord', line(350, 34, 350, 130, 6), circle(350, 34, 10, C['brass'], LW_DET),
-                 path('M350 130 L230 160 M350 130 L470 160', lw=4)))
-    out.append(g('strip', rect(326, 440, 48, 140, C['paper'], LW_DET), hatch(334, 460, 366, 560, 20, vertical=False, opacity=0.4)))
+    out.append(hurin_cord())
     return '\n'.join(out), ''
+
+
+def hurin_cord():
+    """The pull cord: a thick red-and-white braid from a brass ring, a knot with a tassel where it
+    parts to the two bells, so it reads as the thing to pull."""
+    braid = ''.join(f'M342 {y} L358 {y + 8}' for y in range(46, 118, 12))
+    out = [line(350, 34, 350, 122, 12), line(350, 34, 350, 122, 8, C['verm']),
+           f'<path d="{braid}" stroke="#f4ecd8" stroke-width="3" fill="none"/>',
+           circle(350, 34, 12, 'url(#brass)', LW_DET), circle(346, 30, 3.5, '#fff0c0', 0),
+           path('M350 130 L230 160 M350 130 L470 160', lw=4),
+           circle(350, 128, 11, C['verm'], LW_DET),
+           path('M342 136 L336 196 L364 196 L358 136 Z', C['verm'], LW_DET),
+           hatch(340, 150, 360, 194, 5, vertical=True, color=C['verm_d'], opacity=0.6, lw=1.2)]
+    return g('cord', *out)
+
+
+def bell_on_string(x, y, r, rings):
+    """A glass bell hung from (x, y) as the chime's board hangs it: string, dome, rings, clapper."""
+    top = y + 16
+    cy = top + r * 0.8
+    clap = cy + r * 0.8 + r * 0.35
+    return ''.join([line(x, y, x, top + 2, LW_DET), glass_bell(x, cy, r, rings),
+                    line(x, cy - r * 0.6, x, clap, 1.5),
+                    circle(x, cy + r * 0.72, max(4, r * 0.12), 'url(#glass)', LW_DET),
+                    rect(x - r * 0.14, clap, r * 0.28, r * 0.5, C['paper'], 1.5)])
 
 
 def glass_bell(cx, cy, r, rings, lw=LW_OBJ):
@@ -582,16 +624,16 @@ def glass_bell(cx, cy, r, rings, lw=LW_OBJ):
     return ''.join(out)
 
 
-@view('HURINUP2', 'The wind chime: the big bell turned aside')
+@view('HURINUP2', 'The wind chime: the big bell tipped aside on its string, the small one still')
 def hurinup2():
     out = [rect(0, 0, 700, 600, '#a5825c', 0), P.clay_strokes(10, 60, 680, 520, seed=365, n=18),
            P.beam(-10, -10, 720, 44, seed=366)]
     out.append(glow(350, 300, 320, 280))
-    out.append(line(350, 34, 350, 130, 6))
-    out.append(line(350, 130, 470, 170, 4))
-    out.append(g('small-bell', glass_bell(470, 230, 60, 1)))
-    out.append(line(350, 130, 200, 300, 4))
-    out.append(g('big-bell', glass_bell(190, 420, 120, 2), transform='rotate(-58 190 420)'))
+    out.append(hurin_cord())
+    # The bells at the size and the places the board shows them, still on their strings: the small
+    # one at rest on the left, the big one on the right tipped up, its mouth turned to the middle.
+    out.append(g('small-bell', bell_on_string(230, 160, 36, 1)))
+    out.append(g('big-bell', bell_on_string(470, 160, 72, 2), transform='rotate(-48 470 160)'))
     return '\n'.join(out), ''
 
 

@@ -51,6 +51,7 @@ CLIPS = (
     Clip("candle-fire.ogg", foley.candle_fire, "`fire` (ButtonPassManager)"),
     Clip("small-bell.ogg", cues.small_bell, "`suzu_Oto` (ButtonPassManager)"),
     Clip("water-scoop.ogg", foley.water, "`water_Oto` (ItemManager)"),
+    Clip("dull-tap.ogg", foley.dull_tap, "`Oto` (TapResponse: a tap that changes nothing)", drive=1.5),
     Clip("bgm-house.ogg", songs.bgm_house, "music object `BGM` (before the blossoms)", loop=True),
     Clip("bgm-blossom.ogg", songs.bgm_blossom,
          "music object `BGM3`, also the `Sakurabgm` source (after the blossoms)", loop=True),

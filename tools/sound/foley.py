@@ -25,6 +25,14 @@ def wood_tap(sr, rng):
                    0.22, sr, rng, 3000.0, 0.3)
 
 
+def dull_tap(sr, rng):
+    """A fingertip on something that does not give: a low, muffled double thud, softer than a knock."""
+    out = _strike([(210, 1.0, 0.07), (470, 0.45, 0.04), (990, 0.15, 0.02)], 0.24, sr, rng, 700.0, 0.25)
+    mix_into(out, scaled(_strike([(190, 1.0, 0.05), (430, 0.3, 0.03)], 0.12, sr, rng, 600.0, 0.2), 0.45),
+             samples(0.075, sr))
+    return out
+
+
 def _rough_noise(seconds, sr, rng, cutoff, bumps):
     """Low noise whose level jitters `bumps` times a second: wood or stone rubbing."""
     n = samples(seconds, sr)
