@@ -12,10 +12,8 @@ Pictures go to assets/pictures/pieces/:
 - the walking stick poking up in "TEN" and "UE": a base piece, a middle piece and the two last
   beats, one knocking the hatch handle off the beam, one knocking the orb off the transom rail;
 - what the stick is aimed at: the split in the beam that holds the handle, the little chock on the
-  rail the orb rests in.
-
-The sandals' panel objects ("GETA", "GETA3", "GETA4") have no picture: no handler ever sets their
-flags, so a drawing of them would only be art no player sees.
+  rail the orb rests in;
+- the small plates nailed on the sandal soles ("GETA3", "GETA4") and their tags on the rack ("GETA").
 
 Each picture is drawn at the size its scene object has (one unit, one pixel of the 700 x 600 view),
 in the view's own coordinates minus the object's corner, so it lines up with the view beneath it.
@@ -37,6 +35,7 @@ ROOT = artlib.ROOT
 OUT = os.path.join(ROOT, 'assets', 'pictures', 'pieces')
 
 RIM = '#f3dcae'
+BRAND = '#4a2a16'   # the burnt brown of the marks on the sandals
 
 PIECE_DEFS = {
     'pcOrbLit': '''<radialGradient id="pcOrbLit" cx="0.38" cy="0.34" r="0.75">
@@ -365,6 +364,46 @@ def rail_cradle():
            line(cx - 18, rail - 5, cx - 8, rail - 4, 1.2, C['cedar_d'], extra='stroke-opacity="0.6"'),
            line(cx + 8, rail - 4, cx + 18, rail - 5, 1.2, C['cedar_d'], extra='stroke-opacity="0.6"')]
     return doc(160, 110, '\n'.join(out), 'A small wooden chock on the transom rail, hollowed to hold an orb', 'rail-cradle')
+
+
+# =============================================================================================
+# The sandal plates: small boards nailed on the soles, numbered by dots; the first set carries one
+# stroke, the second two, so the sets differ by their marks as well as by their wood.
+
+def sole_plate(size, n, strokes, fill):
+    c = size / 2
+    s = size / 120
+    o = max(1.6, LW_OBJ * s ** 0.6)
+    d = max(1.0, LW_DET * s ** 0.6)
+    half = 50 * s
+    out = [shade(f'M{f(c - half + 6 * s)} {f(c + half)} L{f(c + half + 6 * s)} {f(c + half)} L{f(c + half + 6 * s)} '
+                 f'{f(c - half + 8 * s)} L{f(c + half)} {f(c - half + 8 * s)} L{f(c + half)} {f(c + half - 2 * s)} Z', C['ink'], 0.35),
+           rect(c - half, c - half, half * 2, half * 2, fill, o, rx=8 * s),
+           grain(c - half + 4 * s, c - half + 4 * s, half * 2 - 8 * s, half * 2 - 8 * s, n=3, seed=40 + n + strokes,
+                          color=C['ink'], opacity=0.3, lw=max(0.8, 1.2 * s))]
+    for i in range(strokes):
+        x = c + (i - (strokes - 1) / 2) * 16 * s
+        out.append(line(x, c - 28 * s, x, c - 4 * s, max(2.0, 7 * s), BRAND))
+    gap = 18 * s
+    x0 = c - gap * (n - 1) / 2
+    for k in range(n):
+        out.append(circle(x0 + k * gap, c + 22 * s, max(1.5, 6 * s), BRAND, 0))
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            out.append(circle(c + sx * 38 * s, c + sy * 38 * s, max(1.4, 5 * s), 'url(#brass)', d))
+    return out
+
+
+for _set, _strokes, _fill, _word in ((1, 1, 'url(#cedarH)', 'one'), (2, 2, 'url(#hinokiH)', 'two')):
+    for _n in (1, 2, 3):
+        PICTURES[f'sole-plate-{_word}-{_n}.svg'] = (
+            lambda n=_n, k=_strokes, fl=_fill, w=_word: doc(
+                120, 120, '\n'.join(sole_plate(120, n, k, fl)),
+                f'Sole plate {n} of the {w}-stroke set, nailed on a sandal', f'sole-plate-{w}-{n}'))
+        PICTURES[f'sole-tag-{_word}-{_n}.svg'] = (
+            lambda n=_n, k=_strokes, fl=_fill, w=_word: doc(
+                40, 40, '\n'.join(sole_plate(40, n, k, fl)),
+                f'Tag {n} of the {w}-stroke sole plates, on the sandal rack', f'sole-tag-{w}-{n}'))
 
 
 def main(argv):
