@@ -119,9 +119,10 @@ SqliteStoreBackend::OpenResult from_memory(const fs::path& file, SaveEvent event
                                            const std::string& why) {
     auto read = SqliteStoreBackend::open_file(file, SqliteStoreBackend::Access::Read);
     StoreValues values = read.store ? read.store->load() : StoreValues{};
-    std::string message = why + ". Progress will be kept only until the game closes";
+    std::string message = why + ". Progress made here will be kept only until the game closes";
     if (!read.store && taken(file)) message += " (the save in it could not be read either)";
     if (event == SaveEvent::NotKept) message += std::string("; ") + what_to_do(cause);
+    if (event == SaveEvent::InUse) message += "; play in that window, or close it and start again";
     return {std::make_unique<MemoryStoreBackend>(std::move(values)),
             SaveStatus{event, cause, message + "."}};
 }
