@@ -2,6 +2,7 @@
 // disk that fills up and frees again. Each case runs in a child process, so
 // that root can drop its privileges and file size limits stay contained.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -169,6 +170,57 @@ TEST_F(SqliteStoreFailureTest, FullDiskKeepsChangesAndWritesThemOnceThereIsRoom)
         return "";
     }));
     EXPECT_EQ(saved(), (StoreValues{{"KEY_HAVEITEM5", 1}, {"KEY_T1OPEN", 0}}));
+}
+
+// A write under another program's lock fails at once, saying why, rather than
+// waiting for it; the store keeps the frame and catches up once it lets go.
+TEST_F(SqliteStoreFailureTest, ALockedFileRefusesAWriteAtOnceAndTheStoreCatchesUpAfter) {
+    auto opened = SqliteStoreBackend::open(file);
+    ASSERT_FALSE(opened.status);
+    SaveStore store(std::move(opened.backend), test::record_status);
+    store.set("KEY_DATE2", 1);
+    store.commit();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.set("KEY_T1OPEN", 1);
+    store.commit();
+    ASSERT_EQ(test::statuses().size(), 1U);
+    EXPECT_EQ(test::statuses()[0].event, SaveEvent::Failing);
+    EXPECT_EQ(test::statuses()[0].cause, SaveCause::Locked);
+    EXPECT_TRUE(store.has_uncommitted());
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.set("KEY_T2OPEN", 1);
+    store.commit();
+    EXPECT_FALSE(store.has_uncommitted());
+    EXPECT_EQ(test::statuses().back().event, SaveEvent::Resumed);
+    EXPECT_EQ(SqliteStoreBackend::open_file(file).store->load(), store.values());
+}
+
+// While one store holds the save, a second reads it and never writes it.
+TEST_F(SqliteStoreFailureTest, ASecondStoreOnASaveInUseReadsItAndNeverWritesIt) {
+    auto first = SqliteStoreBackend::open(file);
+    SaveStore writer(std::move(first.backend));
+    writer.set("KEY_DATE2", 1);
+    writer.set("KEY_T1OPEN", 1);
+    writer.commit();
+    {
+        auto second = SqliteStoreBackend::open(file);
+        ASSERT_TRUE(second.status);
+        EXPECT_EQ(second.status->event, SaveEvent::InUse);
+        EXPECT_TRUE(
+            mentions(second.status->message, "this save is open in another Yashiki window"));
+        SaveStore reader(std::move(second.backend));
+        EXPECT_EQ(reader.values(), writer.values());
+        reader.delete_all();
+        reader.set("KEY_DATE2", 1);
+        reader.commit();
+    }
+    EXPECT_EQ(SqliteStoreBackend::open_file(file).store->load(), writer.values());
+    writer.set("KEY_T2OPEN", 1);
+    writer.commit();
+    EXPECT_EQ(SqliteStoreBackend::open_file(file).store->load(), writer.values());
 }
 
 }  // namespace
