@@ -102,7 +102,6 @@ class SaveStore {
     void discard_uncommitted();
 
     bool has_uncommitted() const { return !pending_.empty(); }
-    bool failing() const { return failing_; }
     const StoreValues& values() const { return values_; }
 
   private:

@@ -161,6 +161,8 @@ class ReopeningBackend final : public StoreBackend {
 SqliteStoreBackend::OpenResult reopening(const fs::path& file, SaveLock lock, SaveCause cause,
                                          const std::string& why) {
     auto read = SqliteStoreBackend::open_file(file, SqliteStoreBackend::Access::Read);
+    // A save that could not be read must not be written over with a new game.
+    if (!read.store && taken(file)) return from_memory(file, SaveEvent::NotKept, cause, why);
     StoreValues values = read.store ? read.store->load() : StoreValues{};
     const std::string message = why + ". Progress is kept in memory and saved once it can be";
     return {std::make_unique<ReopeningBackend>(file, std::move(lock), std::move(values),

@@ -28,7 +28,10 @@ struct SharedBackend : StoreBackend {
 
 class SaveStoreTest : public ::testing::Test {
   protected:
-    void SetUp() override { warnings().clear(); }
+    void SetUp() override {
+        warnings().clear();
+        test::statuses().clear();
+    }
 
     // A store whose backend already holds `saved`, as after an earlier run.
     SaveStore open(const StoreValues& saved = {}) {

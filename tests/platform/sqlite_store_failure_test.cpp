@@ -26,6 +26,7 @@ class SqliteStoreFailureTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_FALSE(dir.path().empty()) << "no temporary folder";
         warnings().clear();
+        test::statuses().clear();
     }
 
     StoreValues saved() { return SqliteStoreBackend::open(file).backend->load(); }

@@ -47,6 +47,7 @@ class SqliteStoreTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_FALSE(dir.path().empty()) << "no temporary folder";
         warnings().clear();
+        test::statuses().clear();
     }
 
     StoreValues reopen() {
