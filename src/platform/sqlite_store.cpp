@@ -262,7 +262,7 @@ std::optional<Problem> SqliteStoreBackend::start(Access access) {
     if (access == Access::Read) return read_rows();
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // SQLite falls back to reading only when the file is write-protected; such
-    // a store still loads, and its writes fail and are reported then.
+    // a store still loads, and open() plays it from memory and says why.
     if (sqlite3_db_readonly(db, "main") != 1) {
         if (auto problem = prepare_for_writing(found.fresh)) return problem;
     } else if (found.fresh) {

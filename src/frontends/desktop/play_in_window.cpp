@@ -88,6 +88,11 @@ int play_in_window(const PlayOptions& options) {
     loop.run(
         {options.quit_after_first_frame, [&] { sound.attach(desktop::MixerSound::open(warn)); }});
     session.quit();
+    // Told on screen while it lasted; the exit says it too, for whoever started the game.
+    if (session.store().has_uncommitted()) {
+        std::cerr << "yashiki: the last progress could not be saved before the game closed.\n";
+        return 1;
+    }
     return 0;
 }
 
