@@ -91,9 +91,9 @@ class SaveStore {
     void set(std::string_view key, std::int32_t value);
     void delete_all();
 
-    // Hands this frame's changes to the backend; a no-op when nothing changed.
-    // After a failed write, the next one carries the whole of the progress, so
-    // that the file equals the game again however it was left.
+    // Hands the changes not yet written to the backend, at once; a no-op when
+    // nothing changed. After a failed write, the next one carries the whole of
+    // the progress, so that the file equals the game again however it was left.
     void commit();
     // The frame's commit at game time `now`: while writes fail, waits out the
     // retry delay, keeping the changes, instead of asking the disk again.
