@@ -2,6 +2,7 @@
 // disk that fills up and frees again. Each case runs in a child process, so
 // that root can drop its privileges and file size limits stay contained.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -25,6 +26,7 @@ class SqliteStoreFailureTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_FALSE(dir.path().empty()) << "no temporary folder";
         warnings().clear();
+        test::statuses().clear();
     }
 
     StoreValues saved() { return SqliteStoreBackend::open(file).backend->load(); }
@@ -42,22 +44,26 @@ class SqliteStoreFailureTest : public ::testing::Test {
         EXPECT_EQ(outcome, "");                                            \
     } while (false)
 
-TEST_F(SqliteStoreFailureTest, ReadOnlyFileLoadsWarnsOnceOnWriteAndPlayGoesOn) {
+// The save loads, so Continue works; the player hears at once that progress
+// will not be kept, and play goes on from memory without a failure a frame.
+TEST_F(SqliteStoreFailureTest, ReadOnlyFileLoadsAndSaysAtOnceThatProgressWillNotBeKept) {
     test::save(file, {{"KEY_T1OPEN", 1}});
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir.path(), fs::perms::all);
     EXPECT_CHILD_OK(test::run_in_child(
         [&]() -> std::string {
             auto opened = SqliteStoreBackend::open(file);
-            if (opened.warning) return "warned on open: " + *opened.warning;
-            SaveStore store(std::move(opened.backend), test::record_warning);
+            if (!opened.status || opened.status->event != SaveEvent::NotKept ||
+                opened.status->cause != SaveCause::ReadOnly ||
+                !mentions(opened.status->message, file.string()))
+                return "unclear: " + (opened.status ? opened.status->message : "no status");
+            SaveStore store(std::move(opened.backend), test::record_status);
             if (store.get("KEY_T1OPEN", 0) != 1) return "saved value not loaded";
             store.set("KEY_T1OPEN", 0);
             store.commit();
             store.set("KEY_T2OPEN", 1);
             store.commit();
-            if (warnings().size() != 1) return std::to_string(warnings().size()) + " warnings";
-            if (!mentions(warnings()[0], file.string())) return "unclear: " + warnings()[0];
+            if (!warnings().empty()) return "a write failed: " + warnings()[0];
             if (store.get("KEY_T1OPEN", 1) != 0) return "play lost the value set";
             return "";
         },
@@ -78,10 +84,10 @@ TEST_F(SqliteStoreFailureTest, ReadOnlyFolderFallsBackToMemoryWithAWarning) {
         EXPECT_CHILD_OK(test::run_in_child(
             [&]() -> std::string {
                 auto opened = SqliteStoreBackend::open(place);
-                if (!opened.warning) return "no warning";
-                if (!mentions(*opened.warning, place.string()))
-                    return "unclear: " + *opened.warning;
-                SaveStore store(std::move(opened.backend), test::record_warning);
+                if (!opened.status) return "no warning";
+                if (!mentions(opened.status->message, place.string()))
+                    return "unclear: " + opened.status->message;
+                SaveStore store(std::move(opened.backend), test::record_status);
                 store.set("KEY_DATE2", 1);
                 store.commit();
                 if (store.get("KEY_DATE2", 0) != 1 || !warnings().empty()) return "play stopped";
@@ -104,7 +110,7 @@ TEST_F(SqliteStoreFailureTest, FileThatCannotBeUsedOrMovedIsLeftUntouched) {
         const char* told;
     };
     const Case cases[] = {
-        {"damaged, in a read-only folder", false, read_only, fs::perms::all, "moved aside"},
+        {"damaged, in a read-only folder", false, read_only, fs::perms::all, "could not be read"},
         {"valid, but not readable", true, fs::perms::all, fs::perms::none, "cannot be used"},
     };
     for (const Case& c : cases) {
@@ -117,11 +123,11 @@ TEST_F(SqliteStoreFailureTest, FileThatCannotBeUsedOrMovedIsLeftUntouched) {
         EXPECT_CHILD_OK(test::run_in_child(
             [&]() -> std::string {
                 auto opened = SqliteStoreBackend::open(file);
-                if (!opened.warning || !mentions(*opened.warning, c.told) ||
-                    !mentions(*opened.warning, "only until the game closes")) {
-                    return "unclear warning: " + opened.warning.value_or("none");
+                if (!opened.status || !mentions(opened.status->message, c.told) ||
+                    !mentions(opened.status->message, "only until the game closes")) {
+                    return "unclear warning: " + (opened.status ? opened.status->message : "none");
                 }
-                SaveStore store(std::move(opened.backend), test::record_warning);
+                SaveStore store(std::move(opened.backend), test::record_status);
                 store.set("KEY_DATE2", 1);
                 store.commit();
                 if (store.get("KEY_DATE2", 0) != 1 || !warnings().empty()) return "play stopped";
@@ -144,7 +150,7 @@ TEST_F(SqliteStoreFailureTest, FullDiskKeepsChangesAndWritesThemOnceThereIsRoom)
     EXPECT_CHILD_OK(test::run_in_child([&]() -> std::string {
         std::signal(SIGXFSZ, SIG_IGN);
         auto opened = SqliteStoreBackend::open(file);
-        SaveStore store(std::move(opened.backend), test::record_warning);
+        SaveStore store(std::move(opened.backend), test::record_status);
         rlimit room{};
         getrlimit(RLIMIT_FSIZE, &room);
         rlimit full = room;
@@ -154,14 +160,68 @@ TEST_F(SqliteStoreFailureTest, FullDiskKeepsChangesAndWritesThemOnceThereIsRoom)
         store.commit();
         store.set("KEY_HAVEITEM5", 1);
         store.commit();
-        if (warnings().size() != 1) return std::to_string(warnings().size()) + " warnings";
+        if (test::statuses().size() != 1 || test::statuses()[0].event != SaveEvent::Failing)
+            return std::to_string(warnings().size()) + " warnings";
         if (!store.has_uncommitted()) return "changes dropped while the disk was full";
         setrlimit(RLIMIT_FSIZE, &room);
         store.commit();
-        if (store.has_uncommitted() || warnings().size() != 1) return "not written after";
+        if (store.has_uncommitted()) return "not written after";
+        if (test::statuses().size() != 2 || test::statuses()[1].event != SaveEvent::Resumed)
+            return "resuming was not reported";
         return "";
     }));
     EXPECT_EQ(saved(), (StoreValues{{"KEY_HAVEITEM5", 1}, {"KEY_T1OPEN", 0}}));
+}
+
+// A write under another program's lock fails at once, saying why, rather than
+// waiting for it; the store keeps the frame and catches up once it lets go.
+TEST_F(SqliteStoreFailureTest, ALockedFileRefusesAWriteAtOnceAndTheStoreCatchesUpAfter) {
+    auto opened = SqliteStoreBackend::open(file);
+    ASSERT_FALSE(opened.status);
+    SaveStore store(std::move(opened.backend), test::record_status);
+    store.set("KEY_DATE2", 1);
+    store.commit();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.set("KEY_T1OPEN", 1);
+    store.commit();
+    ASSERT_EQ(test::statuses().size(), 1U);
+    EXPECT_EQ(test::statuses()[0].event, SaveEvent::Failing);
+    EXPECT_EQ(test::statuses()[0].cause, SaveCause::Locked);
+    EXPECT_TRUE(store.has_uncommitted());
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.set("KEY_T2OPEN", 1);
+    store.commit();
+    EXPECT_FALSE(store.has_uncommitted());
+    EXPECT_EQ(test::statuses().back().event, SaveEvent::Resumed);
+    EXPECT_EQ(SqliteStoreBackend::open_file(file).store->load(), store.values());
+}
+
+// While one store holds the save, a second reads it and never writes it.
+TEST_F(SqliteStoreFailureTest, ASecondStoreOnASaveInUseReadsItAndNeverWritesIt) {
+    auto first = SqliteStoreBackend::open(file);
+    SaveStore writer(std::move(first.backend));
+    writer.set("KEY_DATE2", 1);
+    writer.set("KEY_T1OPEN", 1);
+    writer.commit();
+    {
+        auto second = SqliteStoreBackend::open(file);
+        ASSERT_TRUE(second.status);
+        EXPECT_EQ(second.status->event, SaveEvent::InUse);
+        EXPECT_TRUE(
+            mentions(second.status->message, "this save is open in another Yashiki window"));
+        SaveStore reader(std::move(second.backend));
+        EXPECT_EQ(reader.values(), writer.values());
+        reader.delete_all();
+        reader.set("KEY_DATE2", 1);
+        reader.commit();
+    }
+    EXPECT_EQ(SqliteStoreBackend::open_file(file).store->load(), writer.values());
+    writer.set("KEY_T2OPEN", 1);
+    writer.commit();
+    EXPECT_EQ(SqliteStoreBackend::open_file(file).store->load(), writer.values());
 }
 
 }  // namespace
