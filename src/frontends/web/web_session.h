@@ -38,6 +38,7 @@ class WebSession {
     std::optional<std::string> start(std::string_view first_scene = "TitleScene");
 
     Game& game() { return *game_; }
+    AssetLibrary& assets() { return assets_; }
     const Game& game() const { return *game_; }
 
   private:

@@ -3,7 +3,9 @@
 // A release that completes a tap runs a frame at once, inside the touch, so
 // what the tap does (a sound, a web address) counts as the player's doing.
 
-export function listen(canvas, game, sound, runFrame) {
+// currentGame() is the game the page plays now: a tab that takes the save
+// over starts a new one.
+export function listen(canvas, currentGame, sound, runFrame) {
   const pixel = (event) => {
     const box = canvas.getBoundingClientRect();
     return [
@@ -14,19 +16,19 @@ export function listen(canvas, game, sound, runFrame) {
   canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     sound.unlock();
-    game.press(event.pointerId, ...pixel(event));
+    currentGame().press(event.pointerId, ...pixel(event));
   });
   canvas.addEventListener('pointerup', (event) => {
     event.preventDefault();
     sound.unlock();
-    if (game.release(event.pointerId, ...pixel(event))) runFrame();
+    if (currentGame().release(event.pointerId, ...pixel(event))) runFrame();
   });
-  canvas.addEventListener('pointercancel', () => game.cancelPresses());
+  canvas.addEventListener('pointercancel', () => currentGame().cancelPresses());
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
-  window.addEventListener('blur', () => game.cancelPresses());
+  window.addEventListener('blur', () => currentGame().cancelPresses());
   window.addEventListener('keydown', (event) => {
     if (event.repeat || !['Escape', 'Backspace', 'BrowserBack'].includes(event.key)) return;
     event.preventDefault();
-    if (game.back()) runFrame();
+    if (currentGame().back()) runFrame();
   });
 }

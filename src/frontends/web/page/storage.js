@@ -1,20 +1,44 @@
 // Texts kept in the browser's local storage; the game's C++ decides what
-// they hold. A failure is answered with its reason, never thrown.
+// they hold. A failure is answered with its reason, never thrown. Only the
+// tab that saves the game writes (writer.js); the others' writes are refused.
 
-export const storage = {
-  read(key) {
-    try {
-      return window.localStorage.getItem(key);
-    } catch {
-      return null;
-    }
-  },
-  write(key, text) {
-    try {
-      window.localStorage.setItem(key, text);
-      return null;
-    } catch (problem) {
-      return String(problem && problem.message ? problem.message : problem);
-    }
-  },
+export const ELSEWHERE = 'the game is being played in another tab, which saves it; this tab does not';
+
+function reason(problem) {
+  if (problem?.name === 'QuotaExceededError') return 'the browser\'s storage for this game is full';
+  return String(problem?.message ?? problem);
+}
+
+// The storage of one game of this tab. retire() refuses its writes for good,
+// once the tab has started a new game in its place.
+export function savedStorage(writer) {
+  let retired = false;
+  return {
+    retire() {
+      retired = true;
+    },
+    read(key) {
+      try {
+        return window.localStorage.getItem(key);
+      } catch {
+        return null;
+      }
+    },
+    write(key, text) {
+      if (retired || !writer.mayWrite()) return ELSEWHERE;
+      try {
+        window.localStorage.setItem(key, text);
+        return null;
+      } catch (problem) {
+        return reason(problem);
+      }
+    },
+  };
+}
+
+// What a tab that does not save shows behind its card: no save, and none kept.
+export const unsavedStorage = {
+  retire() {},
+  read: () => null,
+  write: () => ELSEWHERE,
 };

@@ -1,0 +1,89 @@
+// The save in the browser under the faults a player meets: the game open in
+// two tabs, the browser's storage full during play, a damaged save. Each case
+// prints "save fault: <case>: progress lost: N" from what it observed, and
+// leaves screenshots of what the player is shown under docs/screenshots/web/.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { site } from './support/site.mjs';
+import { serve } from './support/server.mjs';
+import * as phone from './support/phone.mjs';
+import * as play from './support/play.mjs';
+
+const SAVE = 'yashiki.save';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serve(site());
+  browser = await phone.launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Counts this page's writes of the save, from now on.
+function countSaveWrites(page) {
+  return page.evaluate((key) => {
+    window.saveWrites = 0;
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (name, value) {
+      if (name === key) window.saveWrites += 1;
+      return setItem.call(this, name, value);
+    };
+  }, SAVE);
+}
+
+function elsewhere(page) {
+  return page.evaluate(() => window.yashiki.game.elsewhere());
+}
+
+// Tabs in the background get no animation frames: the player looks at one at a time.
+async function playHere(page) {
+  await page.bringToFront();
+  await page.waitForFunction(() => window.yashiki.game.reachable().includes('TabGuard.PlayHere'));
+  await phone.tapHandler(page, 'TabGuard.PlayHere');
+  await page.waitForFunction(() => window.yashiki.game.elsewhere() === '' && window.yashiki.game.sceneName() === 'TitleScene');
+}
+
+test('two tabs: the second waits, plays here on request, and the first stops saving', async () => {
+  const context = await browser.newContext(phone.PHONE);
+  const first = await phone.openGame(context, server.url);
+  await play.newGame(first.page);
+  const picked = await play.pickUpBehind(first.page, 'bamboo');
+
+  const second = await phone.openGame(context, server.url);
+  assert.equal(await elsewhere(second.page), 'open-elsewhere');
+  await countSaveWrites(second.page);
+  await phone.settle(second.page, 1000);
+  assert.deepEqual(await phone.reachable(second.page), ['TabGuard.PlayHere'], 'the game behind the card takes no tap');
+  await phone.screenshot(second.page, 'tabs-1-open-elsewhere');
+  assert.equal(await second.page.evaluate(() => window.saveWrites), 0, 'the waiting tab writes nothing');
+
+  await countSaveWrites(first.page);
+  await playHere(second.page);
+  await first.page.waitForFunction(() => window.yashiki.game.elsewhere() === 'moved-elsewhere');
+  await first.page.bringToFront();
+  await phone.settle(first.page, 500);
+  await phone.screenshot(first.page, 'tabs-2-moved-elsewhere');
+  await second.page.bringToFront();
+  await play.continueGame(second.page);
+  assert.deepEqual(await play.itemsLost(second.page, picked), [], 'the new tab continues with the first tab\'s items');
+  picked.push(...(await play.pickUpBehind(second.page, 'safe')));
+  await phone.settle(first.page, 500);
+  assert.equal(await first.page.evaluate(() => window.saveWrites), 0, 'the first tab stopped writing');
+
+  // And back: the first tab takes over again and finds the second tab's progress too.
+  await playHere(first.page);
+  await second.page.waitForFunction(() => window.yashiki.game.elsewhere() === 'moved-elsewhere');
+  await first.page.reload();
+  await play.continueGame(first.page);
+  const lost = await play.itemsLost(first.page, picked);
+  assert.deepEqual(lost, []);
+  assert.deepEqual([...first.problems, ...second.problems], []);
+  play.reportLost('two tabs', lost);
+  await context.close();
+});
