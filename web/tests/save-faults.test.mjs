@@ -87,3 +87,87 @@ test('two tabs: the second waits, plays here on request, and the first stops sav
   play.reportLost('two tabs', lost);
   await context.close();
 });
+
+// Local storage that refuses every write as a full one does, until freed.
+function fillStorage(page) {
+  return page.evaluate(() => {
+    const setItem = Storage.prototype.setItem;
+    window.freeStorage = () => {
+      Storage.prototype.setItem = setItem;
+    };
+    Storage.prototype.setItem = () => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    };
+  });
+}
+
+function countPersistRequests(context) {
+  return context.addInitScript(() => {
+    window.persistRequests = 0;
+    const persist = navigator.storage.persist.bind(navigator.storage);
+    navigator.storage.persist = () => {
+      window.persistRequests += 1;
+      return persist();
+    };
+  });
+}
+
+test('storage full during play: progress waits in memory and is saved whole when space returns', async () => {
+  const context = await browser.newContext(phone.PHONE);
+  await countPersistRequests(context);
+  const { page, problems } = await phone.openGame(context, server.url);
+  await play.newGame(page);
+  await fillStorage(page);
+  const picked = await play.pickUpBehind(page, 'bamboo');
+  const whileFull = await phone.savedValues(page);
+  assert.deepEqual(picked.filter((item) => whileFull[`KEY_HAVEITEM${item}`] === 1), [], 'nothing reached the full storage');
+  await phone.screenshot(page, 'storage-1-full');
+
+  await page.evaluate(() => window.freeStorage());
+  await page.waitForFunction(
+    (items) => items.every((item) => JSON.parse(localStorage.getItem('yashiki.save')).values[`KEY_HAVEITEM${item}`] === 1),
+    picked,
+  );
+  await phone.settle(page, 300);
+  await phone.screenshot(page, 'storage-2-resumed');
+  const warnings = problems.splice(0);
+  assert.ok(warnings.some((m) => m.includes('storage for this game is full')), warnings.join('\n'));
+
+  await page.reload();
+  await play.continueGame(page);
+  const lost = await play.itemsLost(page, picked);
+  assert.deepEqual(lost, []);
+  assert.equal(await page.evaluate(() => window.persistRequests), 1, 'persistent storage asked for once');
+  assert.deepEqual(problems, []);
+  play.reportLost('storage quota', lost);
+  await context.close();
+});
+
+test('a damaged save is kept aside and a new game saves beside it', async () => {
+  const damaged = '{"version":1,"values":{"KEY_DATE2":"one"}}';
+  const context = await browser.newContext(phone.PHONE);
+  await context.addInitScript(([key, text]) => {
+    if (!sessionStorage.getItem('damaged')) {
+      sessionStorage.setItem('damaged', 'yes');
+      localStorage.setItem(key, text);
+    }
+  }, [SAVE, damaged]);
+  const { page, problems } = await phone.openGame(context, server.url);
+  await page.waitForFunction(() => window.yashiki.game.sceneName() === 'TitleScene');
+  await phone.settle(page, 1800);
+  await phone.screenshot(page, 'damaged-1-kept-aside');
+  const aside = await page.evaluate((key) => Object.keys(localStorage).filter((k) => k.startsWith(`${key}.damaged.`)), SAVE);
+  assert.equal(aside.length, 1);
+  const kept = await page.evaluate((key) => localStorage.getItem(key), aside[0]);
+  assert.ok(problems.splice(0).some((m) => m.includes('damaged')));
+  await play.newGame(page);
+  const picked = await play.pickUpBehind(page, 'bamboo');
+  await page.reload();
+  await play.continueGame(page);
+  const lost = await play.itemsLost(page, picked);
+  if (kept !== damaged) lost.push('the damaged save');
+  assert.deepEqual(lost, []);
+  assert.deepEqual(problems, []);
+  play.reportLost('damaged save', lost);
+  await context.close();
+});
