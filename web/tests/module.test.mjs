@@ -180,6 +180,30 @@ test('a storage that refuses writes is reported and the game goes on', () => {
   assert.ok(warnings.some((m) => m.includes('QuotaExceededError')), warnings.join('\n'));
 });
 
+test('a tab that does not save is frozen under its card until Play here is tapped', () => {
+  const page = new RecordingPage();
+  const game = startGame(page);
+  const privacy = game.tapPoint('TitleManager.AAPush_Puraibasi');
+  game.showElsewhere(false);
+  assert.equal(game.elsewhere(), 'open-elsewhere');
+  assert.deepEqual(game.reachable(), ['TabGuard.PlayHere']);
+  assert.equal(game.tapPoint('TitleManager.AAPush_Puraibasi'), null);
+  const card = items(game).list.length;
+  assert.equal(game.frame(WIDTH, HEIGHT), true, 'the card is drawn');
+  assert.ok(items(game).list.length > card);
+  run(game, 1);
+  assert.equal(game.frame(WIDTH, HEIGHT), false, 'the fade-in behind the card stands still');
+  assert.equal(touch(game, privacy), true);
+  run(game, 1);
+  assert.deepEqual(page.called('openAddress'), [], 'the tap did not reach the title');
+  assert.equal(game.back(), false);
+  assert.equal(game.playHereChosen(), false);
+  assert.equal(touch(game, game.tapPoint('TabGuard.PlayHere')), true);
+  assert.equal(game.playHereChosen(), true);
+  game.showElsewhere(true);
+  assert.equal(game.elsewhere(), 'moved-elsewhere');
+});
+
 test('the privacy link opens the address of the settings', () => {
   const settings = JSON.parse(readFileSync(SETTINGS, 'utf8'));
   const page = new RecordingPage();
