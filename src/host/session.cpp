@@ -17,7 +17,7 @@ class HeldValuesBackend : public StoreBackend {
   public:
     explicit HeldValuesBackend(StoreValues& values) : values_(values) {}
     StoreValues load() override { return values_; }
-    std::optional<std::string> write(const StoreChanges& changes) override {
+    std::optional<WriteError> write(const StoreChanges& changes) override {
         if (changes.wiped) values_.clear();
         for (auto& [key, value] : changes.values)
             values_[key] = value;
@@ -71,16 +71,24 @@ Session::~Session() {
     game_.reset();
 }
 
+// A fresh notice layer for every start, as a restarted process would have.
 void Session::open_store() {
-    auto warn = backends_.warn;
+    notices_ = std::make_unique<Notices>();
+    SaveStatusReport report = [this](const SaveStatus& status) { this->report(status); };
     if (!options_.save) {
-        store_ =
-            std::make_unique<SaveStore>(std::make_unique<HeldValuesBackend>(memory_values_), warn);
+        store_ = std::make_unique<SaveStore>(std::make_unique<HeldValuesBackend>(memory_values_),
+                                             report);
+        if (options_.no_save_file) report(*options_.no_save_file);
         return;
     }
     auto opened = SqliteStoreBackend::open(*options_.save);
-    if (opened.warning && warn) warn(*opened.warning);
-    store_ = std::make_unique<SaveStore>(std::move(opened.backend), warn);
+    if (opened.status) report(*opened.status);
+    store_ = std::make_unique<SaveStore>(std::move(opened.backend), report);
+}
+
+void Session::report(const SaveStatus& status) {
+    if (backends_.warn) backends_.warn(status.message);
+    notices_->show(save_notice(status));
 }
 
 std::optional<std::string> Session::start() {
@@ -100,6 +108,7 @@ std::optional<std::string> Session::start_game() {
     AdsBackend& ads = house_ads_ ? *house_ads_ : backends_.ads;
     Services services{*store_, backends_.sound, backends_.browser, ads, settings_, backends_.warn};
     if (house_ads_) services.overlay = &house_ads_->overlay();
+    services.notices = &notices_->layer();
     game_ = std::make_unique<Game>(factory, std::move(services));
     return game_->start(options_.first_scene);
 }

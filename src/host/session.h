@@ -12,6 +12,7 @@
 #include "platform/component_registry.h"
 #include "platform/game.h"
 #include "platform/house_ads.h"
+#include "platform/notices.h"
 #include "platform/save_store.h"
 #include "platform/scene_loader.h"
 
@@ -31,6 +32,8 @@ struct SessionOptions {
     // Scene files read once and kept, for a process that restarts the game
     // many times over files that do not change while it runs.
     bool keep_scene_files = false;
+    // Why a game that should save has no save file, told to the player at start.
+    std::optional<SaveStatus> no_save_file = std::nullopt;
 };
 
 struct Backends {
@@ -65,9 +68,12 @@ class Session {
     AssetLibrary& assets() { return assets_; }
     const ComponentRegistry& registry() const { return registry_; }
     SaveStore& store() { return *store_; }
+    const Notices& notices() const { return *notices_; }
 
   private:
     void open_store();
+    // Every change in saving goes to the log and onto the screen.
+    void report(const SaveStatus& status);
     std::optional<std::string> start_game();
     std::optional<std::string> make_house_ads();
 
@@ -77,6 +83,8 @@ class Session {
     ComponentRegistry registry_;
     SceneLibrary scenes_;
     Settings settings_;
+    // Before store_: the store reports into it as it opens.
+    std::unique_ptr<Notices> notices_;
     std::unique_ptr<SaveStore> store_;
     // Without a save file the values live here, so that they outlive a restart as a file would.
     StoreValues memory_values_;

@@ -3,7 +3,8 @@
 // A scene refers to an asset by its path under the assets folder; every
 // reference to the same path yields the same object, so "does this image show
 // entry i of that list" is a pointer comparison. A picture may instead be a
-// placeholder: a labelled, coloured rectangle that stands in for art not yet drawn.
+// placeholder: a labelled, coloured rectangle that stands in for art not yet
+// drawn; or a text: the label alone, in its colour, on a clear ground.
 #pragma once
 
 #include <filesystem>
@@ -19,10 +20,14 @@ namespace yashiki {
 
 struct Picture {
     std::string key;             // the asset path, or "placeholder:LABEL" for a placeholder
-    std::filesystem::path file;  // empty for a placeholder
-    std::string label;           // what a placeholder names
-    Color color;                 // a placeholder's fill
-    bool placeholder() const { return file.empty(); }
+    std::filesystem::path file;  // empty for a placeholder or a text
+    std::string label;           // what a placeholder names; a text's words
+    Color color;                 // a placeholder's fill; a text's ink
+    // A text, set left-aligned and wrapped so that this many lines fill its
+    // height (smaller if its words need more); 0 for a file or a placeholder.
+    int text_lines = 0;
+    bool text() const { return text_lines > 0; }
+    bool placeholder() const { return file.empty() && !text(); }
 };
 
 struct SoundClip {

@@ -48,7 +48,7 @@ void Game::tick(double seconds) {
     }
     sync_music();
     services_.sound.update();
-    services_.store.commit();
+    services_.store.commit(time_);
 }
 
 void Game::run_taps() {

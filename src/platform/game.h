@@ -38,6 +38,8 @@ struct Services {
     std::function<void(std::string_view)> warn;
     // Drawn and tapped above every scene, across loads: a backend's own layer.
     const Scene* overlay = nullptr;
+    // Above that, the notices the game shows the player (platform/notices.h).
+    const Scene* notices = nullptr;
 };
 
 class Game final : public Runtime {
@@ -60,7 +62,7 @@ class Game final : public Runtime {
     Scene& scene() { return *scene_; }
     const Scene& scene() const { return *scene_; }
     const Scene& kept() const { return kept_; }
-    Layers layers() const { return {scene_.get(), &kept_, services_.overlay}; }
+    Layers layers() const { return {scene_.get(), &kept_, services_.overlay, services_.notices}; }
     const DelayedCalls& delayed_calls() const { return calls_; }
     // Every component of the current scene and of the kept objects, in object order.
     const std::vector<Component*>& components() const { return components_; }

@@ -46,7 +46,7 @@ void walk_shown(const SceneObject& o, const Frame& parent, Visit& visit) {
 
 template <class Visit>
 void walk_layers(const Layers& layers, Visit&& visit) {
-    for (const Scene* scene : {layers.scene, layers.kept, layers.overlay}) {
+    for (const Scene* scene : {layers.scene, layers.kept, layers.overlay, layers.notices}) {
         if (scene == nullptr) continue;
         Frame root{
             {0, 0}, {1, 1}, canvas_rect(layers.scene ? layers.scene->canvas() : scene->canvas())};

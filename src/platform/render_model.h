@@ -21,11 +21,13 @@ struct DrawItem {
 };
 
 // The scenes of a frame, bottom first: the current scene, what was kept across
-// loads, then an overlay that a backend draws above the game (the house adverts).
+// loads, an overlay that a backend draws above the game (the house adverts),
+// then the game's notices above everything.
 struct Layers {
     const Scene* scene = nullptr;
     const Scene* kept = nullptr;
     const Scene* overlay = nullptr;
+    const Scene* notices = nullptr;
 };
 
 std::vector<DrawItem> build_draw_list(const Layers& layers);

@@ -2,12 +2,13 @@
 // changes to a backend, and MemoryStoreBackend, which keeps them in memory only.
 #include "platform/save_store.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace yashiki {
 
-SaveStore::SaveStore(std::unique_ptr<StoreBackend> backend, Warn warn)
-    : backend_(std::move(backend)), warn_(warn) {
+SaveStore::SaveStore(std::unique_ptr<StoreBackend> backend, SaveStatusReport report)
+    : backend_(std::move(backend)), report_(std::move(report)) {
     if (!backend_) backend_ = std::make_unique<MemoryStoreBackend>();
     committed_ = backend_->load();
     values_ = committed_;
@@ -44,20 +45,35 @@ void SaveStore::delete_all() {
     pending_ = StoreChanges{.wiped = true, .values = {}};
 }
 
-void SaveStore::commit() {
+void SaveStore::commit(double now) {
+    if (failing_ && now < retry_at_) return;
     if (pending_.empty()) return;
-    if (auto error = backend_->write(pending_)) {
-        // Keep the changes pending: they go out with a later commit once the
-        // disk accepts writes again. One warning per outage, not per frame.
-        if (!write_failed_ && warn_) warn_(*error);
-        write_failed_ = true;
-        return;
-    }
-    write_failed_ = false;
-    if (pending_.wiped) committed_.clear();
-    for (auto& [key, value] : pending_.values)
-        committed_.insert_or_assign(key, value);
+    // The whole progress after a failure: whatever the disk kept of the
+    // attempts that failed, the file equals the game once this lands.
+    const StoreChanges whole{.wiped = true, .values = values_};
+    const StoreChanges& changes = failing_ ? whole : pending_;
+    if (auto error = backend_->write(changes)) return failed(*error, now);
+    succeeded();
+}
+
+void SaveStore::commit() {
+    commit(failing_ ? retry_at_ : 0);
+}
+
+void SaveStore::failed(const WriteError& error, double now) {
+    // The changes stay pending for a later commit. One report per outage.
+    if (!failing_ && report_) report_({SaveEvent::Failing, error.cause, error.message});
+    retry_delay_ = failing_ ? std::min(retry_delay_ * 2, kLongestRetrySeconds) : kFirstRetrySeconds;
+    retry_at_ = now + retry_delay_;
+    failing_ = true;
+}
+
+void SaveStore::succeeded() {
+    committed_ = values_;
     pending_ = StoreChanges{};
+    if (!failing_) return;
+    failing_ = false;
+    if (report_) report_({SaveEvent::Resumed, SaveCause::None, "progress is being saved again"});
 }
 
 void SaveStore::discard_uncommitted() {
@@ -66,7 +82,7 @@ void SaveStore::discard_uncommitted() {
     pending_ = StoreChanges{};
 }
 
-std::optional<std::string> MemoryStoreBackend::write(const StoreChanges& changes) {
+std::optional<WriteError> MemoryStoreBackend::write(const StoreChanges& changes) {
     ++writes_;
     if (changes.wiped) values_.clear();
     for (const auto& [key, value] : changes.values)

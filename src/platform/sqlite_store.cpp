@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <system_error>
@@ -22,8 +24,11 @@ using Problem = SqliteStoreBackend::Problem;
 constexpr int kSchemaVersion = 1;
 constexpr const char* kCreateTable =
     "CREATE TABLE progress (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
-// Long enough to outwait a checkpoint, short enough not to stall a frame badly.
-constexpr int kBusyMilliseconds = 1000;
+// While the file opens, before play: long enough to outwait another
+// program's short transaction. Play itself never waits on a lock.
+constexpr int kOpenBusyMilliseconds = 250;
+// The log's file is cut back to this after a checkpoint that could not empty it.
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit = 32768";
 
 // Errors that speak against the file's contents. Anything else (locked,
 // read-only, full, unreadable) says nothing about the save in it, so the file
@@ -39,8 +44,30 @@ bool is_damage(int code) {
     }
 }
 
+// What an error means for the player; errno tells a full disk from other
+// input/output errors, which SQLite reports alike.
+SaveCause cause_of(int code, int system_errno) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return SaveCause::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return SaveCause::Locked;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return SaveCause::ReadOnly;
+        default:
+            break;
+    }
+    if (system_errno == ENOSPC || system_errno == EDQUOT) return SaveCause::DiskFull;
+    if (system_errno == EROFS || system_errno == EACCES || system_errno == EPERM)
+        return SaveCause::ReadOnly;
+    return SaveCause::Unusable;
+}
+
 Problem sqlite_problem(sqlite3* db, int code) {
-    return Problem{sqlite3_errmsg(db), is_damage(code)};
+    return Problem{sqlite3_errmsg(db), is_damage(code), cause_of(code, sqlite3_system_errno(db))};
 }
 
 std::optional<Problem> exec(sqlite3* db, const char* sql) {
@@ -122,13 +149,51 @@ std::optional<Problem> create_schema(sqlite3* db) {
     return exec(db, version.c_str());
 }
 
-// Runs a statement that yields no rows, leaving it ready for its next use.
-std::optional<std::string> step(sqlite3_stmt* statement) {
+// Runs a statement that yields no rows, leaving it ready for its next use;
+// its result code.
+int step(sqlite3_stmt* statement) {
     const int code = sqlite3_step(statement);
-    std::optional<std::string> error;
-    if (code != SQLITE_DONE) error = sqlite3_errmsg(sqlite3_db_handle(statement));
     sqlite3_reset(statement);
-    return error;
+    return code;
+}
+
+int count_log_pages(void* pages, sqlite3*, const char*, int count) {
+    *static_cast<int*>(pages) = count;
+    return SQLITE_OK;
+}
+
+// "file:" followed by the path with everything but plain characters escaped.
+std::string file_uri(const fs::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
+
+bool exists(const fs::path& file, const char* suffix) {
+    std::error_code error;
+    fs::path path = file;
+    path += suffix;
+    return fs::exists(path, error);
+}
+
+// Opens `file` to read. A save in a folder that cannot be written may lack the
+// shared-memory file SQLite reads its log through; with no log to read, the
+// file alone holds every commit and is read as it is.
+int open_to_read(const fs::path& file, sqlite3** db) {
+    int code = sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READONLY, nullptr);
+    if (code == SQLITE_OK || exists(file, "-wal")) return code;
+    sqlite3_close_v2(*db);
+    const std::string uri = file_uri(file) + "?immutable=1";
+    return sqlite3_open_v2(uri.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 
 }  // namespace
@@ -145,24 +210,29 @@ SqliteStoreBackend::SqliteStoreBackend(fs::path file, SqliteDb db)
 
 SqliteStoreBackend::~SqliteStoreBackend() = default;
 
-SqliteStoreBackend::FileResult SqliteStoreBackend::open_file(const fs::path& file) {
+SqliteStoreBackend::FileResult SqliteStoreBackend::open_file(const fs::path& file, Access access) {
     FileResult result;
     std::error_code error;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    if (access == Access::Write && file.has_parent_path())
+        fs::create_directories(file.parent_path(), error);
     if (error) {
-        result.problem = {"cannot create its folder: " + error.message(), false};
+        result.problem = {"cannot create its folder: " + error.message(), false,
+                          cause_of(SQLITE_CANTOPEN, error.value())};
         return result;
     }
     sqlite3* raw = nullptr;
-    const int code =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = access == Access::Read
+                         ? open_to_read(file, &raw)
+                         : sqlite3_open_v2(file.c_str(), &raw,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteDb db(raw);
     if (code != SQLITE_OK) {
-        result.problem = raw ? sqlite_problem(raw, code) : Problem{sqlite3_errstr(code), false};
+        result.problem = raw ? sqlite_problem(raw, code)
+                             : Problem{sqlite3_errstr(code), false, SaveCause::Unusable};
         return result;
     }
     std::unique_ptr<SqliteStoreBackend> store(new SqliteStoreBackend(file, std::move(db)));
-    if (auto problem = store->start()) {
+    if (auto problem = store->start(access)) {
         result.problem = std::move(*problem);
         return result;
     }
@@ -171,15 +241,17 @@ SqliteStoreBackend::FileResult SqliteStoreBackend::open_file(const fs::path& fil
     return result;
 }
 
-std::optional<Problem> SqliteStoreBackend::start() {
+std::optional<Problem> SqliteStoreBackend::start(Access access) {
     sqlite3* db = db_.get();
-    sqlite3_busy_timeout(db, kBusyMilliseconds);
+    sqlite3_busy_timeout(db, kOpenBusyMilliseconds);
     // Until the file proves to be a store, it and its log stay exactly as
-    // found, so that the copy kept aside is the file as it was.
+    // found, so that the copy kept aside is the file as it was. A file opened
+    // to read stays so.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const Inspection found = inspect_schema(db);
     if (found.problem) return found.problem;
     if (auto problem = check_integrity()) return problem;
+    if (access == Access::Read) return read_rows();
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // SQLite falls back to reading only when the file is write-protected; such
     // a store still loads, and its writes fail and are reported then.
@@ -189,7 +261,15 @@ std::optional<Problem> SqliteStoreBackend::start() {
         return Problem{"it is read-only and holds no save yet", false};
     }
     if (auto problem = read_rows()) return problem;
-    return prepare_statements();
+    if (auto problem = prepare_statements()) return problem;
+    sqlite3_busy_timeout(db, 0);
+    // Checkpoints run from write(), when the log has grown, without waiting.
+    sqlite3_wal_hook(db, count_log_pages, &log_pages_);
+    return std::nullopt;
+}
+
+bool SqliteStoreBackend::read_only() const {
+    return sqlite3_db_readonly(db_.get(), "main") == 1;
 }
 
 std::optional<Problem> SqliteStoreBackend::prepare_for_writing(bool fresh) {
@@ -198,6 +278,7 @@ std::optional<Problem> SqliteStoreBackend::prepare_for_writing(bool fresh) {
     // file; NORMAL keeps every completed commit safe from a killed process.
     if (auto problem = exec(db, "PRAGMA journal_mode = WAL")) return problem;
     if (auto problem = exec(db, "PRAGMA synchronous = NORMAL")) return problem;
+    if (auto problem = exec(db, kJournalSizeLimit)) return problem;
     if (!fresh) return std::nullopt;
     // Checked again under the write lock, in case another start got there first.
     if (auto problem = exec(db, "BEGIN IMMEDIATE")) return problem;
@@ -273,28 +354,49 @@ std::optional<Problem> SqliteStoreBackend::prepare_statements() {
     return std::nullopt;
 }
 
-std::optional<std::string> SqliteStoreBackend::write(const StoreChanges& changes) {
+std::optional<WriteError> SqliteStoreBackend::write(const StoreChanges& changes) {
     if (changes.empty()) return std::nullopt;
+    // A write that failed for want of space may have left the log long.
+    if (last_write_failed_) cut_back_log();
     if (auto error = apply(changes)) {
         if (!sqlite3_get_autocommit(db_.get())) step(rollback_.get());
-        return "could not save progress to " + file_.string() + ": " + *error;
+        last_write_failed_ = true;
+        error->message = "could not save progress to " + file_.string() + ": " + error->message;
+        return error;
     }
+    last_write_failed_ = false;
     ++transactions_;
+    if (log_pages_ >= kLogPagesBeforeCheckpoint) cut_back_log();
     return std::nullopt;
 }
 
-std::optional<std::string> SqliteStoreBackend::apply(const StoreChanges& changes) {
-    if (auto error = step(begin_.get())) return error;
+// Copies the log into the file and empties it. Busy (another program reads
+// the file) or short of space, it leaves the log for the next try.
+void SqliteStoreBackend::cut_back_log() {
+    int log_frames = 0;
+    int copied = 0;
+    const int code = sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE,
+                                               &log_frames, &copied);
+    if (code == SQLITE_OK) log_pages_ = 0;
+}
+
+WriteError SqliteStoreBackend::error_of(int code) const {
+    return {cause_of(code, sqlite3_system_errno(db_.get())), sqlite3_errmsg(db_.get())};
+}
+
+std::optional<WriteError> SqliteStoreBackend::apply(const StoreChanges& changes) {
+    if (int code = step(begin_.get()); code != SQLITE_DONE) return error_of(code);
     if (changes.wiped) {
-        if (auto error = step(wipe_.get())) return error;
+        if (int code = step(wipe_.get()); code != SQLITE_DONE) return error_of(code);
     }
     sqlite3_stmt* upsert = upsert_.get();
     for (const auto& [key, value] : changes.values) {
         sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(upsert, 2, value);
-        if (auto error = step(upsert)) return error;
+        if (int code = step(upsert); code != SQLITE_DONE) return error_of(code);
     }
-    return step(commit_.get());
+    if (int code = step(commit_.get()); code != SQLITE_DONE) return error_of(code);
+    return std::nullopt;
 }
 
 }  // namespace yashiki

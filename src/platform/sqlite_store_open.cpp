@@ -1,7 +1,10 @@
 // SqliteStoreBackend::open, the recovery around opening the save file: a file
 // that cannot be a store is kept aside under a new name, never deleted, and a
 // fresh store takes its place; when even that fails, play goes on in memory.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <iterator>
 #include <system_error>
@@ -85,36 +88,99 @@ Aside keep_aside(const fs::path& file) {
     return {*target, {}};
 }
 
-SqliteStoreBackend::OpenResult in_memory(const std::string& why) {
+// Why a file that is fine cannot be written, for a problem that does not say.
+SaveCause cause_at(const fs::path& file, SaveCause given) {
+    if (given != SaveCause::Unusable) return given;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const auto refused = [](const fs::path& path) {
+        return access(path.c_str(), W_OK) != 0 &&
+               (errno == EACCES || errno == EROFS || errno == EPERM);
+    };
+    const bool read_only = refused(folder) || (taken(file) && refused(file));
+    return read_only ? SaveCause::ReadOnly : given;
+}
+
+const char* what_to_do(SaveCause cause) {
+    switch (cause) {
+        case SaveCause::ReadOnly:
+            return "make the file and its folder writable, then start the game again";
+        case SaveCause::DiskFull:
+            return "free some space on its disk, then start the game again";
+        case SaveCause::Locked:
+            return "close the program that holds it, then start the game again";
+        default:
+            return "start the game with --save FILE to save elsewhere";
+    }
+}
+
+// Play from memory, starting from what the file holds when it can be read, so
+// that a save that cannot be written still continues where it was left.
+SqliteStoreBackend::OpenResult from_memory(const fs::path& file, SaveEvent event, SaveCause cause,
+                                           const std::string& why) {
+    auto read = SqliteStoreBackend::open_file(file, SqliteStoreBackend::Access::Read);
+    StoreValues values = read.store ? read.store->load() : StoreValues{};
+    std::string message = why + ". Progress will be kept only until the game closes";
+    if (!read.store && taken(file)) message += " (the save in it could not be read either)";
+    if (event == SaveEvent::NotKept) message += std::string("; ") + what_to_do(cause);
+    return {std::make_unique<MemoryStoreBackend>(std::move(values)),
+            SaveStatus{event, cause, message + "."}};
+}
+
+SqliteStoreBackend::OpenResult in_memory(const std::string& why, SaveCause cause) {
     return {std::make_unique<MemoryStoreBackend>(),
-            why + ". Progress will be kept only until the game closes."};
+            SaveStatus{SaveEvent::NotKept, cause,
+                       why + ". Progress will be kept only until the game closes."}};
 }
 
 }  // namespace
 
 SqliteStoreBackend::OpenResult SqliteStoreBackend::open(const fs::path& file) {
     const std::string where = "The save file " + file.string();
+    std::error_code no_folder;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), no_folder);
+    SaveLock lock = SaveLock::take(file);
+    if (lock.state() == SaveLock::State::HeldElsewhere) {
+        return from_memory(file, SaveEvent::InUse, SaveCause::None,
+                           where + ": this save is open in another Yashiki window");
+    }
+    if (lock.state() == SaveLock::State::Unavailable) {
+        const SaveCause cause = cause_at(file, SaveCause::Unusable);
+        return from_memory(
+            file, SaveEvent::NotKept, cause,
+            where + " cannot be used: its lock cannot be taken (" + lock.problem() + ")");
+    }
     FileResult first = open_file(file);
+    if (first.store && first.store->read_only()) {
+        return from_memory(file, SaveEvent::NotKept, SaveCause::ReadOnly, where + " is read-only");
+    }
     if (first.store) {
+        first.store->keep_lock(std::move(lock));
         OpenResult result{std::move(first.store), std::nullopt};
-        if (first.warning) result.warning = where + ": " + *first.warning + ".";
+        if (first.warning) {
+            result.status = SaveStatus{SaveEvent::PartlyRead, SaveCause::None,
+                                       where + ": " + *first.warning + "."};
+        }
         return result;
     }
     const std::string& what = first.problem.what;
     if (!first.problem.damaged || !taken(file)) {
-        return in_memory(where + " cannot be used: " + what);
+        const SaveCause cause = cause_at(file, first.problem.cause);
+        return from_memory(file, SaveEvent::NotKept, cause, where + " cannot be used: " + what);
     }
     const Aside aside = keep_aside(file);
     if (!aside.error.empty()) {
-        return in_memory(where + " is not a valid save (" + what + "), and " + aside.error);
+        return in_memory(where + " is not a valid save (" + what + "), and " + aside.error,
+                         cause_at(file, SaveCause::Unusable));
     }
     const std::string kept = where + " is not a valid save (" + what + "). It was kept as " +
                              aside.path.string() + " and a new save was started";
     FileResult fresh = open_file(file);
     if (!fresh.store) {
-        return in_memory(kept + ", but a new one could not be created: " + fresh.problem.what);
+        return in_memory(kept + ", but a new one could not be created: " + fresh.problem.what,
+                         cause_at(file, fresh.problem.cause));
     }
-    return {std::move(fresh.store), kept + "."};
+    fresh.store->keep_lock(std::move(lock));
+    return {std::move(fresh.store), SaveStatus{SaveEvent::KeptAside, SaveCause::None, kept + "."}};
 }
 
 }  // namespace yashiki

@@ -16,12 +16,14 @@ using test::warnings;
 struct SharedBackend : StoreBackend {
     explicit SharedBackend(MemoryStoreBackend& target, bool& full) : target(target), full(full) {}
     StoreValues load() override { return target.load(); }
-    std::optional<std::string> write(const StoreChanges& changes) override {
-        if (full) return "save.db: database or disk is full";
+    std::optional<WriteError> write(const StoreChanges& changes) override {
+        ++attempts;
+        if (full) return WriteError{SaveCause::DiskFull, "save.db: database or disk is full"};
         return target.write(changes);
     }
     MemoryStoreBackend& target;
     bool& full;
+    int attempts = 0;
 };
 
 class SaveStoreTest : public ::testing::Test {
@@ -32,11 +34,14 @@ class SaveStoreTest : public ::testing::Test {
     SaveStore open(const StoreValues& saved = {}) {
         if (!saved.empty()) disk.write({.wiped = false, .values = saved});
         baseline = disk.writes();
-        return SaveStore(std::make_unique<SharedBackend>(disk, full), test::record_warning);
+        auto backend = std::make_unique<SharedBackend>(disk, full);
+        shared = backend.get();
+        return SaveStore(std::move(backend), test::record_status);
     }
     int new_writes() const { return disk.writes() - baseline; }
 
     MemoryStoreBackend disk;
+    SharedBackend* shared = nullptr;
     bool full = false;
     int baseline = 0;
 };
@@ -125,7 +130,14 @@ TEST_F(SaveStoreTest, DiscardUncommittedLeavesWhatAKillWould) {
     EXPECT_EQ(new_writes(), 0);
 }
 
-TEST_F(SaveStoreTest, FailedWritesWarnOncePerOutageAndAreRetriedLater) {
+std::vector<SaveEvent> events() {
+    std::vector<SaveEvent> seen;
+    for (const SaveStatus& status : test::statuses())
+        seen.push_back(status.event);
+    return seen;
+}
+
+TEST_F(SaveStoreTest, FailedWritesReportOncePerOutageAndAreRetriedLater) {
     SaveStore store = open({{"KEY_T1OPEN", 1}});
     full = true;
     store.set("KEY_HAVEITEM1", 1);
@@ -133,7 +145,8 @@ TEST_F(SaveStoreTest, FailedWritesWarnOncePerOutageAndAreRetriedLater) {
     store.set("KEY_HAVEITEM2", 1);
     store.commit();
     store.commit();
-    ASSERT_EQ(warnings().size(), 1U);
+    ASSERT_EQ(events(), std::vector{SaveEvent::Failing});
+    EXPECT_EQ(test::statuses()[0].cause, SaveCause::DiskFull);
     EXPECT_NE(warnings()[0].find("disk is full"), std::string::npos);
     EXPECT_EQ(store.get("KEY_HAVEITEM1", 0), 1);  // play goes on from memory
     EXPECT_TRUE(store.has_uncommitted());
@@ -143,11 +156,37 @@ TEST_F(SaveStoreTest, FailedWritesWarnOncePerOutageAndAreRetriedLater) {
     EXPECT_EQ(new_writes(), 1);
     EXPECT_EQ(disk.values(),
               (StoreValues{{"KEY_HAVEITEM1", 1}, {"KEY_HAVEITEM2", 1}, {"KEY_T1OPEN", 1}}));
+    EXPECT_EQ(events(), (std::vector{SaveEvent::Failing, SaveEvent::Resumed}));
 
     full = true;
     store.set("KEY_HAVEITEM3", 1);
     store.commit();
-    EXPECT_EQ(warnings().size(), 2U);
+    EXPECT_EQ(events(), (std::vector{SaveEvent::Failing, SaveEvent::Resumed, SaveEvent::Failing}));
+}
+
+// A frame's commit asks a refusing disk again only once the retry delay has
+// passed, doubling it up to the longest, and catches up at the first retry
+// that works.
+TEST_F(SaveStoreTest, FrameCommitsBackOffWhileWritesFailAndCatchUpAfter) {
+    SaveStore store = open();
+    full = true;
+    constexpr int kFrames = 600;  // ten seconds at 60 frames a second
+    double now = 0;
+    for (int frame = 0; frame < kFrames; ++frame, now += 1.0 / 60) {
+        store.set("KEY_T1OPEN", frame % 2);
+        store.commit(now);
+    }
+    // At least one try per longest delay, and far fewer than one per frame.
+    const int fewest = static_cast<int>(now / SaveStore::kLongestRetrySeconds);
+    EXPECT_GE(shared->attempts, fewest);
+    EXPECT_LE(shared->attempts, fewest + 6);
+    EXPECT_TRUE(store.has_uncommitted());
+    full = false;
+    store.set("KEY_HAVEITEM1", 1);
+    store.commit(now);
+    store.commit(now + SaveStore::kLongestRetrySeconds);
+    EXPECT_FALSE(store.has_uncommitted());
+    EXPECT_EQ(disk.values(), store.values());
 }
 
 TEST_F(SaveStoreTest, WipeDuringAnOutageStillReachesTheDiskAfterIt) {

@@ -42,22 +42,26 @@ class SqliteStoreFailureTest : public ::testing::Test {
         EXPECT_EQ(outcome, "");                                            \
     } while (false)
 
-TEST_F(SqliteStoreFailureTest, ReadOnlyFileLoadsWarnsOnceOnWriteAndPlayGoesOn) {
+// The save loads, so Continue works; the player hears at once that progress
+// will not be kept, and play goes on from memory without a failure a frame.
+TEST_F(SqliteStoreFailureTest, ReadOnlyFileLoadsAndSaysAtOnceThatProgressWillNotBeKept) {
     test::save(file, {{"KEY_T1OPEN", 1}});
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir.path(), fs::perms::all);
     EXPECT_CHILD_OK(test::run_in_child(
         [&]() -> std::string {
             auto opened = SqliteStoreBackend::open(file);
-            if (opened.warning) return "warned on open: " + *opened.warning;
-            SaveStore store(std::move(opened.backend), test::record_warning);
+            if (!opened.status || opened.status->event != SaveEvent::NotKept ||
+                opened.status->cause != SaveCause::ReadOnly ||
+                !mentions(opened.status->message, file.string()))
+                return "unclear: " + (opened.status ? opened.status->message : "no status");
+            SaveStore store(std::move(opened.backend), test::record_status);
             if (store.get("KEY_T1OPEN", 0) != 1) return "saved value not loaded";
             store.set("KEY_T1OPEN", 0);
             store.commit();
             store.set("KEY_T2OPEN", 1);
             store.commit();
-            if (warnings().size() != 1) return std::to_string(warnings().size()) + " warnings";
-            if (!mentions(warnings()[0], file.string())) return "unclear: " + warnings()[0];
+            if (!warnings().empty()) return "a write failed: " + warnings()[0];
             if (store.get("KEY_T1OPEN", 1) != 0) return "play lost the value set";
             return "";
         },
@@ -78,10 +82,10 @@ TEST_F(SqliteStoreFailureTest, ReadOnlyFolderFallsBackToMemoryWithAWarning) {
         EXPECT_CHILD_OK(test::run_in_child(
             [&]() -> std::string {
                 auto opened = SqliteStoreBackend::open(place);
-                if (!opened.warning) return "no warning";
-                if (!mentions(*opened.warning, place.string()))
-                    return "unclear: " + *opened.warning;
-                SaveStore store(std::move(opened.backend), test::record_warning);
+                if (!opened.status) return "no warning";
+                if (!mentions(opened.status->message, place.string()))
+                    return "unclear: " + opened.status->message;
+                SaveStore store(std::move(opened.backend), test::record_status);
                 store.set("KEY_DATE2", 1);
                 store.commit();
                 if (store.get("KEY_DATE2", 0) != 1 || !warnings().empty()) return "play stopped";
@@ -104,7 +108,7 @@ TEST_F(SqliteStoreFailureTest, FileThatCannotBeUsedOrMovedIsLeftUntouched) {
         const char* told;
     };
     const Case cases[] = {
-        {"damaged, in a read-only folder", false, read_only, fs::perms::all, "moved aside"},
+        {"damaged, in a read-only folder", false, read_only, fs::perms::all, "could not be read"},
         {"valid, but not readable", true, fs::perms::all, fs::perms::none, "cannot be used"},
     };
     for (const Case& c : cases) {
@@ -117,11 +121,11 @@ TEST_F(SqliteStoreFailureTest, FileThatCannotBeUsedOrMovedIsLeftUntouched) {
         EXPECT_CHILD_OK(test::run_in_child(
             [&]() -> std::string {
                 auto opened = SqliteStoreBackend::open(file);
-                if (!opened.warning || !mentions(*opened.warning, c.told) ||
-                    !mentions(*opened.warning, "only until the game closes")) {
-                    return "unclear warning: " + opened.warning.value_or("none");
+                if (!opened.status || !mentions(opened.status->message, c.told) ||
+                    !mentions(opened.status->message, "only until the game closes")) {
+                    return "unclear warning: " + (opened.status ? opened.status->message : "none");
                 }
-                SaveStore store(std::move(opened.backend), test::record_warning);
+                SaveStore store(std::move(opened.backend), test::record_status);
                 store.set("KEY_DATE2", 1);
                 store.commit();
                 if (store.get("KEY_DATE2", 0) != 1 || !warnings().empty()) return "play stopped";
@@ -144,7 +148,7 @@ TEST_F(SqliteStoreFailureTest, FullDiskKeepsChangesAndWritesThemOnceThereIsRoom)
     EXPECT_CHILD_OK(test::run_in_child([&]() -> std::string {
         std::signal(SIGXFSZ, SIG_IGN);
         auto opened = SqliteStoreBackend::open(file);
-        SaveStore store(std::move(opened.backend), test::record_warning);
+        SaveStore store(std::move(opened.backend), test::record_status);
         rlimit room{};
         getrlimit(RLIMIT_FSIZE, &room);
         rlimit full = room;
@@ -154,11 +158,14 @@ TEST_F(SqliteStoreFailureTest, FullDiskKeepsChangesAndWritesThemOnceThereIsRoom)
         store.commit();
         store.set("KEY_HAVEITEM5", 1);
         store.commit();
-        if (warnings().size() != 1) return std::to_string(warnings().size()) + " warnings";
+        if (test::statuses().size() != 1 || test::statuses()[0].event != SaveEvent::Failing)
+            return std::to_string(warnings().size()) + " warnings";
         if (!store.has_uncommitted()) return "changes dropped while the disk was full";
         setrlimit(RLIMIT_FSIZE, &room);
         store.commit();
-        if (store.has_uncommitted() || warnings().size() != 1) return "not written after";
+        if (store.has_uncommitted()) return "not written after";
+        if (test::statuses().size() != 2 || test::statuses()[1].event != SaveEvent::Resumed)
+            return "resuming was not reported";
         return "";
     }));
     EXPECT_EQ(saved(), (StoreValues{{"KEY_HAVEITEM5", 1}, {"KEY_T1OPEN", 0}}));

@@ -34,7 +34,7 @@ std::string key(int n) {
 // first commit it tells the parent through `committed`.
 [[noreturn]] void commit_frames_forever(const fs::path& file, int committed) {
     auto opened = SqliteStoreBackend::open(file);
-    if (opened.warning) _exit(3);
+    if (opened.status) _exit(3);
     SaveStore store(std::move(opened.backend));
     for (std::int32_t frame = store.get(key(0), 0) + 1;; ++frame) {
         if (frame % kWipeEvery == 0) store.delete_all();
@@ -49,7 +49,7 @@ std::string key(int n) {
 // The frame the file holds, or what is wrong with it.
 std::string check_one_frame(const fs::path& file, std::int32_t& frame) {
     auto opened = SqliteStoreBackend::open(file);
-    if (opened.warning) return "reopening warned: " + *opened.warning;
+    if (opened.status) return "reopening warned: " + opened.status->message;
     const StoreValues values = opened.backend->load();
     if (values.size() != kKeys) return std::to_string(values.size()) + " keys, a torn wipe";
     frame = values.at(key(0));

@@ -51,7 +51,7 @@ class SqliteStoreTest : public ::testing::Test {
 
     StoreValues reopen() {
         auto opened = SqliteStoreBackend::open(file);
-        EXPECT_FALSE(opened.warning) << *opened.warning;
+        EXPECT_FALSE(opened.status) << opened.status->message;
         return opened.backend->load();
     }
 
@@ -62,7 +62,7 @@ class SqliteStoreTest : public ::testing::Test {
 TEST_F(SqliteStoreTest, MissingFileAndFoldersAreCreatedEmpty) {
     file = dir.path() / "data" / "yashiki" / "save.db";
     auto opened = SqliteStoreBackend::open(file);
-    EXPECT_FALSE(opened.warning);
+    EXPECT_FALSE(opened.status);
     EXPECT_TRUE(opened.backend->load().empty());
     EXPECT_TRUE(fs::is_regular_file(file));
 }
@@ -186,20 +186,25 @@ TEST_F(SqliteStoreTest, DamagedFileIsKeptAsideAndAFreshStoreOpens) {
         const std::string original = read_bytes(file);
 
         auto opened = SqliteStoreBackend::open(file);
-        ASSERT_TRUE(opened.warning);
-        EXPECT_NE(opened.warning->find(file.string()), std::string::npos) << *opened.warning;
-        EXPECT_NE(opened.warning->find("kept as"), std::string::npos) << *opened.warning;
+        ASSERT_TRUE(opened.status);
+        EXPECT_NE(opened.status->message.find(file.string()), std::string::npos)
+            << opened.status->message;
+        EXPECT_NE(opened.status->message.find("kept as"), std::string::npos)
+            << opened.status->message;
         EXPECT_TRUE(opened.backend->load().empty());
 
         const std::vector<fs::path> kept = kept_aside(here.path());
         ASSERT_EQ(kept.size(), 1U);
-        EXPECT_NE(opened.warning->find(kept[0].string()), std::string::npos) << *opened.warning;
+        EXPECT_NE(opened.status->message.find(kept[0].string()), std::string::npos)
+            << opened.status->message;
         EXPECT_TRUE(read_bytes(kept[0]) == original)
             << "the kept file differs from the damaged one";
 
-        SaveStore store(std::move(opened.backend));
-        store.set("KEY_DATE2", 1);
-        store.commit();
+        {
+            SaveStore store(std::move(opened.backend));
+            store.set("KEY_DATE2", 1);
+            store.commit();
+        }
         EXPECT_EQ(reopen(), (StoreValues{{"KEY_DATE2", 1}}));
     }
 }
@@ -225,9 +230,11 @@ TEST_F(SqliteStoreTest, ValuesOutOfRangeOrNotIntegersAreSkippedWithAWarning) {
             "INSERT INTO progress VALUES ('KEY_BIG', 5000000000), ('KEY_TEXT', 'one'),"
             "('KEY_SMALL', -2147483649)");
     auto opened = SqliteStoreBackend::open(file);
-    ASSERT_TRUE(opened.warning);
-    EXPECT_NE(opened.warning->find(file.string()), std::string::npos) << *opened.warning;
-    EXPECT_NE(opened.warning->find("3 saved value"), std::string::npos) << *opened.warning;
+    ASSERT_TRUE(opened.status);
+    EXPECT_NE(opened.status->message.find(file.string()), std::string::npos)
+        << opened.status->message;
+    EXPECT_NE(opened.status->message.find("3 saved value"), std::string::npos)
+        << opened.status->message;
     EXPECT_EQ(opened.backend->load(), (StoreValues{{"KEY_T1OPEN", 1}}));
     EXPECT_TRUE(kept_aside(dir.path()).empty());
 }

@@ -50,8 +50,14 @@ inline std::vector<std::string>& warnings() {
     static std::vector<std::string> seen;
     return seen;
 }
-inline void record_warning(std::string_view message) {
-    warnings().emplace_back(message);
+inline std::vector<SaveStatus>& statuses() {
+    static std::vector<SaveStatus> seen;
+    return seen;
+}
+// Hears a SaveStore's reports: their messages go to warnings() too.
+inline void record_status(const SaveStatus& status) {
+    statuses().push_back(status);
+    warnings().push_back(status.message);
 }
 
 inline std::string read_bytes(const std::filesystem::path& file) {
@@ -67,7 +73,7 @@ inline void write_bytes(const std::filesystem::path& file, std::string_view byte
 // Commits `values` to the store at `file` in one frame, as a finished run would.
 inline void save(const std::filesystem::path& file, const StoreValues& values) {
     auto opened = SqliteStoreBackend::open(file);
-    EXPECT_FALSE(opened.warning) << *opened.warning;
+    EXPECT_FALSE(opened.status) << opened.status->message;
     SaveStore store(std::move(opened.backend));
     for (const auto& [key, value] : values)
         store.set(key, value);
@@ -90,6 +96,7 @@ inline std::string run_in_child(const std::function<std::string()>& body, As as 
     if (child == 0) {
         close(fds[0]);
         warnings().clear();
+        statuses().clear();
         std::string result;
         if (as == As::unprivileged && geteuid() == 0 &&
             (setgid(65534) != 0 || setuid(65534) != 0)) {

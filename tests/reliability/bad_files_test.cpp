@@ -150,7 +150,7 @@ const BadSave kBadSaves[] = {
     {"random bytes", "save.db", random_bytes, Fate::kept_aside, "is not a valid save", true},
     {"SQLite with the wrong tables", "save.db", wrong_tables, Fate::kept_aside,
      "holds other tables", true},
-    {"read-only file", "save.db", read_only_store, Fate::in_place, "could not save progress", false,
+    {"read-only file", "save.db", read_only_store, Fate::in_place, "is read-only", false,
      test::As::unprivileged},
     {"missing folder", "saves/yashiki/save.db", nothing, Fate::reused, nullptr, true},
     {"a file where the folder should be", "saves/save.db", file_in_the_folders_place,
@@ -228,7 +228,7 @@ TEST(BadFiles, ADamagedSaveNeverStopsTheGameAndNothingIsDeleted) {
         }
         if (!c.on_disk) continue;
         auto reopened = SqliteStoreBackend::open(save);
-        EXPECT_EQ(reopened.warning, std::nullopt);
+        EXPECT_EQ(reopened.status, std::nullopt);
         const StoreValues saved = reopened.backend->load();
         EXPECT_TRUE(saved.contains("KEY_DATE2") && saved.at("KEY_DATE2") == 1) << "progress lost";
     }

@@ -84,10 +84,11 @@ std::string how_it_ended(int status, const std::string& errors) {
     return "it died of signal " + std::to_string(WTERMSIG(status)) + "\n" + errors;
 }
 
-// What the save's folder may hold: the file and SQLite's own companions.
+// What the save's folder may hold: the file, SQLite's own companions and
+// the file the game locks to be the save's only writer.
 std::string strangers_in(const fs::path& folder) {
-    constexpr std::array<std::string_view, 4> kExpected = {"save.db", "save.db-wal", "save.db-shm",
-                                                           "save.db-journal"};
+    constexpr std::array<std::string_view, 5> kExpected = {"save.db", "save.db-wal", "save.db-shm",
+                                                           "save.db-journal", "save.db.lock"};
     std::string found;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();

@@ -10,11 +10,11 @@ namespace yashiki::desktop {
 namespace {
 
 std::string identity(const Picture& picture) {
-    if (!picture.placeholder()) return picture.file.string();
+    if (!picture.file.empty()) return picture.file.string();
     char colour[64];
-    std::snprintf(colour, sizeof colour, "#%g,%g,%g,%g", picture.color.r, picture.color.g,
-                  picture.color.b, picture.color.a);
-    return "placeholder:" + picture.label + colour;
+    std::snprintf(colour, sizeof colour, "#%g,%g,%g,%g/%d", picture.color.r, picture.color.g,
+                  picture.color.b, picture.color.a, picture.text_lines);
+    return (picture.text() ? "text:" : "placeholder:") + picture.label + colour;
 }
 
 // Whether no pixel of a picture surface shows, as a fade's first step does.

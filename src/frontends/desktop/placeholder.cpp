@@ -13,6 +13,8 @@ constexpr int kBorder = 2;
 constexpr int kMargin = 6;
 constexpr int kLargestPoints = 64;
 constexpr int kSmallestPoints = 7;
+// A line of wrapped text is this many times its point size high.
+constexpr float kLineSpacing = 1.17f;
 
 Uint8 byte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
@@ -70,10 +72,12 @@ LabelFont::~LabelFont() {
     if (initialised_) TTF_Quit();
 }
 
-SurfacePtr LabelFont::render(std::string_view label, SDL_Color color, PixelSize room) {
+SurfacePtr LabelFont::render(std::string_view label, SDL_Color color, PixelSize room,
+                             int largest_points) {
     if (!font_ || label.empty() || room.empty()) return nullptr;
     std::string text(label);
-    int points = std::clamp(room.height / 3, kSmallestPoints, kLargestPoints);
+    if (largest_points <= 0) largest_points = room.height / 3;
+    int points = std::clamp(largest_points, kSmallestPoints, kLargestPoints);
     for (;; points = points * 5 / 6) {
         points = std::max(points, kSmallestPoints);
         TTF_SetFontSize(font_.get(), points);
@@ -94,6 +98,20 @@ SurfacePtr draw_placeholder(std::string_view label, Color fill, PixelSize size, 
     if (SurfacePtr text = font.render(label, label_colour(fill), room)) {
         SDL_Rect at{(size.width - text->w) / 2, (size.height - text->h) / 2, text->w, text->h};
         SDL_BlitSurface(text.get(), nullptr, surface.get(), &at);
+    }
+    return surface;
+}
+
+SurfacePtr draw_text(std::string_view text, Color ink, int lines, PixelSize size, LabelFont& font) {
+    SurfacePtr surface = make_picture_surface(size.width, size.height);
+    if (!surface) return nullptr;
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    const SDL_Color colour{byte(ink.r), byte(ink.g), byte(ink.b), byte(clamped_alpha(ink.a))};
+    const int points = static_cast<int>(std::lround(size.height / (kLineSpacing * lines)));
+    if (SurfacePtr set = font.render(text, colour, size, points)) {
+        SDL_SetSurfaceBlendMode(set.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect at{0, (size.height - set->h) / 2, set->w, set->h};
+        SDL_BlitSurface(set.get(), nullptr, surface.get(), &at);
     }
     return surface;
 }

@@ -27,8 +27,10 @@ class LabelFont {
 
     const std::optional<std::string>& problem() const { return problem_; }
     // The label in `color`, as large as fits in `room` (down to a legible
-    // minimum, past which it is clipped); null without a font.
-    SurfacePtr render(std::string_view label, SDL_Color color, PixelSize room);
+    // minimum, past which it is clipped), starting from `largest_points` or
+    // a third of the room's height; null without a font.
+    SurfacePtr render(std::string_view label, SDL_Color color, PixelSize room,
+                      int largest_points = 0);
 
   private:
     bool initialised_ = false;
@@ -38,5 +40,9 @@ class LabelFont {
 
 // The placeholder of `label` in `fill` at `size`.
 SurfacePtr draw_placeholder(std::string_view label, Color fill, PixelSize size, LabelFont& font);
+
+// `text` in `ink` on a clear ground, left-aligned and wrapped, so that `lines`
+// lines fill `size`'s height (smaller when its words need more).
+SurfacePtr draw_text(std::string_view text, Color ink, int lines, PixelSize size, LabelFont& font);
 
 }  // namespace yashiki::desktop

@@ -38,6 +38,8 @@ Expected<SurfacePtr> load_image_file(const std::filesystem::path& file, PixelSiz
 SurfacePtr Rasteriser::draw(const Picture& picture, PixelSize size) {
     if (font_.problem()) warn_once("font:", *font_.problem());
     if (picture.placeholder()) return draw_placeholder(picture.label, picture.color, size, font_);
+    if (picture.text())
+        return draw_text(picture.label, picture.color, picture.text_lines, size, font_);
     auto drawn = is_svg(picture.file) ? rasterise_svg(picture.file, size)
                                       : load_image_file(picture.file, size);
     if (drawn) return std::move(*drawn);

@@ -69,18 +69,22 @@ TextStoreBackend::Opened TextStoreBackend::open(TextStorage& storage, std::strin
     std::string aside = aside_key(key);
     if (auto problem = storage.write(aside, *text))
         return {make({}, false),
-                "the saved game in this browser is damaged and cannot be kept aside (" + *problem +
-                    "): this game will not be saved"};
-    return {make({}, true), "the saved game in this browser was damaged: it is kept as \"" + aside +
-                                "\" and a new one begins"};
+                SaveStatus{SaveEvent::NotKept, SaveCause::Unusable,
+                           "the saved game in this browser is damaged and cannot be kept aside (" +
+                               *problem + "): this game will not be saved"}};
+    return {make({}, true),
+            SaveStatus{SaveEvent::KeptAside, SaveCause::None,
+                       "the saved game in this browser was damaged: it is kept as \"" + aside +
+                           "\" and a new one begins"}};
 }
 
-std::optional<std::string> TextStoreBackend::write(const StoreChanges& changes) {
+std::optional<WriteError> TextStoreBackend::write(const StoreChanges& changes) {
     StoreValues next = changes.wiped ? StoreValues{} : values_;
     for (const auto& [key, value] : changes.values)
         next[key] = value;
     if (persist_)
-        if (auto problem = storage_.write(key_, save_text(next))) return problem;
+        if (auto problem = storage_.write(key_, save_text(next)))
+            return WriteError{SaveCause::Unusable, *problem};
     values_ = std::move(next);
     return std::nullopt;
 }

@@ -19,7 +19,7 @@ class TextStoreBackend : public StoreBackend {
   public:
     struct Opened {
         std::unique_ptr<TextStoreBackend> backend;  // never null
-        std::optional<std::string> warning;         // one line for the player
+        std::optional<SaveStatus> status;           // what the player should hear of
     };
 
     // Reads the save under `key`. A text that is not a save of this game is
@@ -29,7 +29,7 @@ class TextStoreBackend : public StoreBackend {
     static Opened open(TextStorage& storage, std::string key = kSaveKey);
 
     StoreValues load() override { return values_; }
-    std::optional<std::string> write(const StoreChanges& changes) override;
+    std::optional<WriteError> write(const StoreChanges& changes) override;
 
   private:
     TextStoreBackend(TextStorage& storage, std::string key, StoreValues values, bool persist)

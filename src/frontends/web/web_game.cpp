@@ -81,6 +81,7 @@ val WebGame::picture(int index) const {
     out.set("key", picture->key);
     out.set("label", picture->label);
     out.set("placeholder", picture->placeholder());
+    out.set("textLines", picture->text_lines);
     val color = val::array();
     for (float channel : {picture->color.r, picture->color.g, picture->color.b, picture->color.a})
         color.call<void>("push", channel);

@@ -32,8 +32,14 @@ WebSession::WebSession(std::filesystem::path assets, WebServices services)
 
 void WebSession::open_store() {
     auto opened = TextStoreBackend::open(services_.storage);
-    if (opened.warning && services_.warn) services_.warn(*opened.warning);
-    store_ = std::make_unique<SaveStore>(std::move(opened.backend), services_.warn);
+    if (opened.status) report(*opened.status);
+    store_ = std::make_unique<SaveStore>(std::move(opened.backend),
+                                         [this](const SaveStatus& status) { report(status); });
+}
+
+void WebSession::report(const SaveStatus& status) {
+    if (services_.warn) services_.warn(status.message);
+    notices_.show(save_notice(status));
 }
 
 std::optional<std::string> WebSession::start(std::string_view first_scene) {
@@ -49,6 +55,7 @@ std::optional<std::string> WebSession::start(std::string_view first_scene) {
     Services services{*store_, services_.sound, services_.browser,
                       *ads_,   *settings,       services_.warn};
     services.overlay = &ads_->overlay();
+    services.notices = &notices_.layer();
     game_ = std::make_unique<Game>(factory, std::move(services));
     return game_->start(first_scene);
 }

@@ -15,6 +15,7 @@
 #include "platform/component_registry.h"
 #include "platform/game.h"
 #include "platform/house_ads.h"
+#include "platform/notices.h"
 #include "platform/scene_loader.h"
 
 namespace yashiki::web {
@@ -43,11 +44,14 @@ class WebSession {
 
   private:
     void open_store();
+    // Every change in saving goes to the console and onto the canvas.
+    void report(const SaveStatus& status);
 
     WebServices services_;
     AssetLibrary assets_;
     ComponentRegistry registry_;
     SceneLibrary scenes_;
+    Notices notices_;
     std::unique_ptr<SaveStore> store_;
     std::unique_ptr<HouseAds> ads_;
     // Last, so it goes first: its components still reach the store and the adverts as they go.

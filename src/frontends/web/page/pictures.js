@@ -1,5 +1,6 @@
 // The pictures the painter draws: images fetched from assets/ by their key,
-// placeholders drawn as labelled rectangles, and tinted copies. Generated
+// placeholders drawn as labelled rectangles, texts (the game's notices), and
+// tinted copies. Generated
 // canvases are kept for the sizes last drawn, a bounded number of them.
 
 const MADE_LIMIT = 96;
@@ -8,6 +9,7 @@ const BORDER = 2;
 const MARGIN = 6;
 const LARGEST_TEXT = 64;
 const SMALLEST_TEXT = 7;
+const LINE_SPACING = 1.17;
 
 function isWhite([r, g, b]) {
   return r === 1 && g === 1 && b === 1;
@@ -85,6 +87,29 @@ function drawPlaceholder(label, fill, w, h, pixelRatio) {
   return canvas;
 }
 
+// The text in its ink on a clear ground, left-aligned and wrapped so that
+// `lines` lines fill the height, smaller when its words need more.
+function drawText(text, ink, lines, w, h, pixelRatio) {
+  const canvas = blankCanvas(w, h);
+  const ctx = canvas.getContext('2d');
+  const smallest = SMALLEST_TEXT * pixelRatio;
+  let size = Math.max(smallest, canvas.height / (LINE_SPACING * lines));
+  let wrapped;
+  for (;;) {
+    ctx.font = `${size}px system-ui, sans-serif`;
+    wrapped = wrap(ctx, text, canvas.width);
+    if (wrapped.length * size * LINE_SPACING <= canvas.height || size <= smallest) break;
+    size = Math.max(smallest, (size * 5) / 6);
+  }
+  ctx.fillStyle = fillStyle(ink);
+  ctx.textAlign = 'left';
+  ctx.textBaseline = 'middle';
+  const step = size * LINE_SPACING;
+  const top = canvas.height / 2 - ((wrapped.length - 1) * step) / 2;
+  wrapped.forEach((line, n) => ctx.fillText(line, 0, top + n * step));
+  return canvas;
+}
+
 // The picture multiplied by the tint, keeping the picture's own transparency.
 function drawTinted(source, tint, w, h) {
   const canvas = blankCanvas(w, h);
@@ -114,7 +139,9 @@ export class PictureShelf {
       entry.state === 'ready'
         ? entry.image
         : this.remember(`${index}|${w}|${h}`, () =>
-            drawPlaceholder(entry.label, entry.fill, w, h, pixelRatio),
+            entry.textLines > 0
+              ? drawText(entry.label, entry.fill, entry.textLines, w, h, pixelRatio)
+              : drawPlaceholder(entry.label, entry.fill, w, h, pixelRatio),
           );
     if (isWhite(tint)) return base;
     return this.remember(`${index}|${w}|${h}|${tint}`, () => drawTinted(base, tint, w, h));
@@ -124,8 +151,13 @@ export class PictureShelf {
     let entry = this.entries.get(index);
     if (entry) return entry;
     const info = this.describe(index);
-    entry = { state: 'placeholder', label: info.label, fill: info.color };
-    if (!info.placeholder) this.load(entry, info.key);
+    entry = {
+      state: 'placeholder',
+      label: info.label,
+      fill: info.color,
+      textLines: info.textLines ?? 0,
+    };
+    if (!info.placeholder && !entry.textLines) this.load(entry, info.key);
     this.entries.set(index, entry);
     return entry;
   }
