@@ -14,6 +14,9 @@ std::string why_not(SaveCause cause) {
             return "the disk is full. Free some space to keep your progress.";
         case SaveCause::Locked:
             return "another program is holding the save file. Close it to keep your progress.";
+        case SaveCause::StorageFull:
+            return "this browser has no room left to store it; saving resumes by itself when "
+                   "there is.";
         case SaveCause::NoHome:
             return "there is no home folder to keep a save in. Start the game with --save FILE.";
         case SaveCause::None:

@@ -11,6 +11,7 @@ import * as phone from './support/phone.mjs';
 import * as play from './support/play.mjs';
 
 const SAVE = 'yashiki.save';
+const DISMISS = 'NoticeDismisser.Dismiss';
 
 let server;
 let browser;
@@ -35,6 +36,10 @@ function countSaveWrites(page) {
       return setItem.call(this, name, value);
     };
   }, SAVE);
+}
+
+function notice(page) {
+  return page.evaluate(() => window.yashiki.game.notice());
 }
 
 function elsewhere(page) {
@@ -121,6 +126,7 @@ test('storage full during play: progress waits in memory and is saved whole when
   const picked = await play.pickUpBehind(page, 'bamboo');
   const whileFull = await phone.savedValues(page);
   assert.deepEqual(picked.filter((item) => whileFull[`KEY_HAVEITEM${item}`] === 1), [], 'nothing reached the full storage');
+  assert.match(await notice(page), /not being saved: this browser has no room left/);
   await phone.screenshot(page, 'storage-1-full');
 
   await page.evaluate(() => window.freeStorage());
@@ -129,9 +135,13 @@ test('storage full during play: progress waits in memory and is saved whole when
     picked,
   );
   await phone.settle(page, 300);
+  assert.match(await notice(page), /saved again/);
   await phone.screenshot(page, 'storage-2-resumed');
   const warnings = problems.splice(0);
-  assert.ok(warnings.some((m) => m.includes('storage for this game is full')), warnings.join('\n'));
+  assert.ok(warnings.some((m) => m.includes('exceeded')), warnings.join('\n'));
+  await phone.tapHandler(page, DISMISS);
+  await phone.settle(page);
+  assert.equal(await notice(page), '', 'the notice closes when tapped');
 
   await page.reload();
   await play.continueGame(page);
@@ -155,11 +165,13 @@ test('a damaged save is kept aside and a new game saves beside it', async () => 
   const { page, problems } = await phone.openGame(context, server.url);
   await page.waitForFunction(() => window.yashiki.game.sceneName() === 'TitleScene');
   await phone.settle(page, 1800);
+  assert.match(await notice(page), /damaged, so a new one has begun/);
   await phone.screenshot(page, 'damaged-1-kept-aside');
   const aside = await page.evaluate((key) => Object.keys(localStorage).filter((k) => k.startsWith(`${key}.damaged.`)), SAVE);
   assert.equal(aside.length, 1);
   const kept = await page.evaluate((key) => localStorage.getItem(key), aside[0]);
   assert.ok(problems.splice(0).some((m) => m.includes('damaged')));
+  await phone.tapHandler(page, DISMISS);
   await play.newGame(page);
   const picked = await play.pickUpBehind(page, 'bamboo');
   await page.reload();

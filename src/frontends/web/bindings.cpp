@@ -20,6 +20,7 @@ EMSCRIPTEN_BINDINGS(yashiki) {
         .function("items", &WebGame::items)
         .function("picture", &WebGame::picture)
         .function("sceneName", &WebGame::scene_name)
+        .function("notice", &WebGame::notice)
         .function("reachable", &WebGame::reachable)
         .function("tapPoint", &WebGame::tap_point)
         .function("field", &WebGame::field)

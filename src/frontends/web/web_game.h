@@ -50,6 +50,8 @@ class WebGame {
     emscripten::val picture(int index) const;
 
     std::string scene_name() const { return game().scene().name(); }
+    // The text of the notice shown, empty when none is.
+    std::string notice() const { return session_.notices().text(); }
     emscripten::val reachable() const;
     // A pixel point that taps "Type.Handler" now, or null.
     emscripten::val tap_point(const std::string& handler_spec) const;

@@ -40,6 +40,7 @@ class WebSession {
 
     Game& game() { return *game_; }
     AssetLibrary& assets() { return assets_; }
+    const Notices& notices() const { return notices_; }
     const Game& game() const { return *game_; }
 
   private:

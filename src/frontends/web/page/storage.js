@@ -4,13 +4,16 @@
 
 export const ELSEWHERE = 'the game is being played in another tab, which saves it; this tab does not';
 
+// Why a write failed, as the game reads it: {full: true} when the browser
+// keeps no more for this site.
 function reason(problem) {
-  if (problem?.name === 'QuotaExceededError') return 'the browser\'s storage for this game is full';
-  return String(problem?.message ?? problem);
+  const message = String(problem?.message ?? problem);
+  return problem?.name === 'QuotaExceededError' ? { full: true, message } : message;
 }
 
 // The storage of one game of this tab. retire() refuses its writes for good,
-// once the tab has started a new game in its place.
+// once the tab has started a new game in its place. A write that finds
+// another tab's claim stops this tab saving at once.
 export function savedStorage(writer) {
   let retired = false;
   return {
@@ -25,7 +28,11 @@ export function savedStorage(writer) {
       }
     },
     write(key, text) {
-      if (retired || !writer.mayWrite()) return ELSEWHERE;
+      if (retired) return ELSEWHERE;
+      if (!writer.mayWrite()) {
+        writer.stop();
+        return ELSEWHERE;
+      }
       try {
         window.localStorage.setItem(key, text);
         return null;

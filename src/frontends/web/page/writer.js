@@ -134,7 +134,8 @@ export class SaveWriter {
     } catch {
       // The storage is full: the tab taking over waits out its second instead.
     }
-    this.lost();
+    // Not within the write that found the claim gone: the game is mid-frame.
+    queueMicrotask(() => this.lost());
   }
 
   handover() {
