@@ -54,8 +54,15 @@ async function playHere(page) {
   await page.waitForFunction(() => window.yashiki.game.elsewhere() === '' && window.yashiki.game.sceneName() === 'TitleScene');
 }
 
-test('two tabs: the second waits, plays here on request, and the first stops saving', async () => {
+// Where the Web Locks API is missing, a claim in local storage decides which tab saves.
+const TAB_CASES = [
+  { name: 'two tabs', locks: true },
+  { name: 'two tabs without Web Locks', locks: false },
+];
+
+for (const { name, locks } of TAB_CASES) test(`${name}: the second waits, plays here on request, and the first stops saving`, async () => {
   const context = await browser.newContext(phone.PHONE);
+  if (!locks) await context.addInitScript(() => delete Navigator.prototype.locks);
   const first = await phone.openGame(context, server.url);
   await play.newGame(first.page);
   const picked = await play.pickUpBehind(first.page, 'bamboo');
@@ -65,7 +72,7 @@ test('two tabs: the second waits, plays here on request, and the first stops sav
   await countSaveWrites(second.page);
   await phone.settle(second.page, 1000);
   assert.deepEqual(await phone.reachable(second.page), ['TabGuard.PlayHere'], 'the game behind the card takes no tap');
-  await phone.screenshot(second.page, 'tabs-1-open-elsewhere');
+  if (locks) await phone.screenshot(second.page, 'tabs-1-open-elsewhere');
   assert.equal(await second.page.evaluate(() => window.saveWrites), 0, 'the waiting tab writes nothing');
 
   await countSaveWrites(first.page);
@@ -73,7 +80,7 @@ test('two tabs: the second waits, plays here on request, and the first stops sav
   await first.page.waitForFunction(() => window.yashiki.game.elsewhere() === 'moved-elsewhere');
   await first.page.bringToFront();
   await phone.settle(first.page, 500);
-  await phone.screenshot(first.page, 'tabs-2-moved-elsewhere');
+  if (locks) await phone.screenshot(first.page, 'tabs-2-moved-elsewhere');
   await second.page.bringToFront();
   await play.continueGame(second.page);
   assert.deepEqual(await play.itemsLost(second.page, picked), [], 'the new tab continues with the first tab\'s items');
@@ -89,7 +96,8 @@ test('two tabs: the second waits, plays here on request, and the first stops sav
   const lost = await play.itemsLost(first.page, picked);
   assert.deepEqual(lost, []);
   assert.deepEqual([...first.problems, ...second.problems], []);
-  play.reportLost('two tabs', lost);
+  assert.equal(await first.page.evaluate(() => 'locks' in navigator), locks);
+  play.reportLost(name, lost);
   await context.close();
 });
 

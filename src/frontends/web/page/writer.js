@@ -56,6 +56,10 @@ export class SaveWriter {
     window.addEventListener('pagehide', () => {
       if (!this.locks && this.writing) window.localStorage.removeItem(CLAIM);
     });
+    // A page kept by the browser for Back and shown again claims anew.
+    window.addEventListener('pageshow', (event) => {
+      if (!this.locks && event.persisted && this.writing && !this.claimedElsewhere()) this.claim();
+    });
   }
 
   // Whether this tab may write the save now: asked before every write.
