@@ -9,7 +9,6 @@
 #include "host/frontend.h"
 #include "host/script_runner.h"
 #include "host/session.h"
-#include "platform/save_location.h"
 
 namespace yashiki {
 
@@ -59,9 +58,8 @@ int check_scene(const CommandLine& line, const char* argv0) {
 
 int play([[maybe_unused]] const CommandLine& line, [[maybe_unused]] const char* argv0) {
 #ifdef YASHIKI_HAS_DESKTOP
-    PlayOptions options{assets_for(line, argv0), line.save ? *line.save : default_save_path(),
-                        line.first_scene,        line.fullscreen,
-                        line.window_scale,       line.ads};
+    PlayOptions options{assets_for(line, argv0), line.save,         line.first_scene,
+                        line.fullscreen,         line.window_scale, line.ads};
     options.quit_after_first_frame = line.quit_after_first_frame;
     return play_in_window(options);
 #else

@@ -13,6 +13,9 @@ constexpr Color kDarkCedar{0.353f, 0.227f, 0.149f, 1};
 constexpr Color kVermilion{0.769f, 0.263f, 0.173f, 1};
 constexpr Color kMoss{0.431f, 0.490f, 0.235f, 1};
 
+// The panel sits on the scene as the wooden buttons do, on a soft shadow.
+constexpr Color kShadow{0.165f, 0.118f, 0.102f, 0.45f};
+constexpr Point kShadowOffset{0, -8};
 constexpr float kEdge = 6;
 constexpr Size kSeal{14, 184};
 constexpr float kSealInset = 30;
@@ -62,12 +65,13 @@ Notices::Notices(Size canvas) : hint_(make_text(kHintText, kDarkCedar, 1)) {
     panel_ = layer_.create_object("notice");
     panel_->set_position({0, canvas.height / 2 - kTopMargin - kPanel.height / 2, 0});
     panel_->set_size(kPanel);
-    panel_->image() = ImageElement{nullptr, kInk};
     panel_->button() = Button{{{dismisser.get(), dismisser->type().handler("Dismiss")}}};
     panel_->hide();
+    add_part(layer_, "notice-shadow", *panel_, kShadowOffset, kPanel, {nullptr, kShadow});
+    SceneObject& edge = add_part(layer_, "notice-edge", *panel_, {0, 0}, kPanel, {nullptr, kInk});
     const Size paper{kPanel.width - 2 * kEdge, kPanel.height - 2 * kEdge};
     SceneObject& sheet =
-        add_part(layer_, "notice-paper", *panel_, {0, 0}, paper, {nullptr, kShojiPaper});
+        add_part(layer_, "notice-paper", edge, {0, 0}, paper, {nullptr, kShojiPaper});
     seal_ = &add_part(layer_, "notice-seal", sheet, {-paper.width / 2 + kSealInset, 0}, kSeal,
                       {nullptr, kVermilion});
     const float body_y = (paper.height - kBody.height) / 2 - 12;

@@ -185,13 +185,11 @@ bool exists(const fs::path& file, const char* suffix) {
     return fs::exists(path, error);
 }
 
-// Opens `file` to read. A save in a folder that cannot be written may lack the
-// shared-memory file SQLite reads its log through; with no log to read, the
-// file alone holds every commit and is read as it is.
-int open_to_read(const fs::path& file, sqlite3** db) {
-    int code = sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READONLY, nullptr);
-    if (code == SQLITE_OK || exists(file, "-wal")) return code;
-    sqlite3_close_v2(*db);
+int open_db(const fs::path& file, SqliteStoreBackend::Access access, bool as_is, sqlite3** db) {
+    if (access == SqliteStoreBackend::Access::Write)
+        return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                               nullptr);
+    if (!as_is) return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READONLY, nullptr);
     const std::string uri = file_uri(file) + "?immutable=1";
     return sqlite3_open_v2(uri.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
@@ -211,6 +209,17 @@ SqliteStoreBackend::SqliteStoreBackend(fs::path file, SqliteDb db)
 SqliteStoreBackend::~SqliteStoreBackend() = default;
 
 SqliteStoreBackend::FileResult SqliteStoreBackend::open_file(const fs::path& file, Access access) {
+    FileResult result = open_as(file, access, false);
+    // A save in a folder that cannot be written may lack the shared-memory
+    // file SQLite reads its log through. With no log to read, the file alone
+    // holds every commit, and is read as it is.
+    if (access == Access::Read && !result.store && !result.problem.damaged && !exists(file, "-wal"))
+        return open_as(file, access, true);
+    return result;
+}
+
+SqliteStoreBackend::FileResult SqliteStoreBackend::open_as(const fs::path& file, Access access,
+                                                           bool as_is) {
     FileResult result;
     std::error_code error;
     if (access == Access::Write && file.has_parent_path())
@@ -221,10 +230,7 @@ SqliteStoreBackend::FileResult SqliteStoreBackend::open_file(const fs::path& fil
         return result;
     }
     sqlite3* raw = nullptr;
-    const int code = access == Access::Read
-                         ? open_to_read(file, &raw)
-                         : sqlite3_open_v2(file.c_str(), &raw,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = open_db(file, access, as_is, &raw);
     SqliteDb db(raw);
     if (code != SQLITE_OK) {
         result.problem = raw ? sqlite_problem(raw, code)

@@ -87,6 +87,8 @@ class SqliteStoreBackend : public StoreBackend {
 
   private:
     SqliteStoreBackend(std::filesystem::path file, SqliteDb db);
+    // open_file, with the file taken as it is on disk, its log unread, when `as_is`.
+    static FileResult open_as(const std::filesystem::path& file, Access access, bool as_is);
 
     std::optional<Problem> start(Access access);
     std::optional<Problem> prepare_for_writing(bool fresh);

@@ -40,7 +40,14 @@ std::optional<std::string> no_display(const SdlVideo& video) {
 SessionOptions session_options(const PlayOptions& options) {
     SessionOptions session;
     session.assets = options.assets;
-    session.save = options.save ? *options.save : default_save_path();
+    session.save = options.save ? options.save : default_save_path();
+    if (!session.save) {
+        session.no_save_file =
+            SaveStatus{SaveEvent::NotKept, SaveCause::NoHome,
+                       "There is no home folder to keep a save in ($HOME is not set and the "
+                       "password database has no entry for this user). Progress will be kept "
+                       "only until the game closes; start the game with --save FILE to keep it."};
+    }
     session.first_scene = options.first_scene;
     session.ads = options.ads;
     session.house_ads = true;
