@@ -51,7 +51,9 @@ async function playHere(page) {
   await page.bringToFront();
   await page.waitForFunction(() => window.yashiki.game.reachable().includes('TabGuard.PlayHere'));
   await phone.tapHandler(page, 'TabGuard.PlayHere');
-  await page.waitForFunction(() => window.yashiki.game.elsewhere() === '' && window.yashiki.game.sceneName() === 'TitleScene');
+  await page.waitForFunction(
+    () => window.yashiki.game.elsewhere() === '' && window.yashiki.game.sceneName() === 'TitleScene',
+  );
 }
 
 // Where the Web Locks API is missing, a claim in local storage decides which tab saves.
@@ -60,7 +62,7 @@ const TAB_CASES = [
   { name: 'two tabs without Web Locks', locks: false },
 ];
 
-for (const { name, locks } of TAB_CASES) test(`${name}: the second waits, plays here on request, and the first stops saving`, async () => {
+async function playInTwoTabs(name, locks) {
   const context = await browser.newContext(phone.PHONE);
   if (!locks) await context.addInitScript(() => delete Navigator.prototype.locks);
   const first = await phone.openGame(context, server.url);
@@ -71,7 +73,8 @@ for (const { name, locks } of TAB_CASES) test(`${name}: the second waits, plays 
   assert.equal(await elsewhere(second.page), 'open-elsewhere');
   await countSaveWrites(second.page);
   await phone.settle(second.page, 1000);
-  assert.deepEqual(await phone.reachable(second.page), ['TabGuard.PlayHere'], 'the game behind the card takes no tap');
+  const reachable = await phone.reachable(second.page);
+  assert.deepEqual(reachable, ['TabGuard.PlayHere'], 'the game behind the card takes no tap');
   if (locks) await phone.screenshot(second.page, 'tabs-1-open-elsewhere');
   assert.equal(await second.page.evaluate(() => window.saveWrites), 0, 'the waiting tab writes nothing');
 
@@ -83,7 +86,8 @@ for (const { name, locks } of TAB_CASES) test(`${name}: the second waits, plays 
   if (locks) await phone.screenshot(first.page, 'tabs-2-moved-elsewhere');
   await second.page.bringToFront();
   await play.continueGame(second.page);
-  assert.deepEqual(await play.itemsLost(second.page, picked), [], 'the new tab continues with the first tab\'s items');
+  const missing = await play.itemsLost(second.page, picked);
+  assert.deepEqual(missing, [], 'the new tab continues with the first tab\'s items');
   picked.push(...(await play.pickUpBehind(second.page, 'safe')));
   await phone.settle(first.page, 500);
   assert.equal(await first.page.evaluate(() => window.saveWrites), 0, 'the first tab stopped writing');
@@ -99,7 +103,12 @@ for (const { name, locks } of TAB_CASES) test(`${name}: the second waits, plays 
   assert.equal(await first.page.evaluate(() => 'locks' in navigator), locks);
   play.reportLost(name, lost);
   await context.close();
-});
+}
+
+for (const { name, locks } of TAB_CASES) {
+  test(`${name}: the second waits, plays here on request, and the first stops saving`, () =>
+    playInTwoTabs(name, locks));
+}
 
 // Local storage that refuses every write as a full one does, until freed.
 function fillStorage(page) {
@@ -133,14 +142,18 @@ test('storage full during play: progress waits in memory and is saved whole when
   await fillStorage(page);
   const picked = await play.pickUpBehind(page, 'bamboo');
   const whileFull = await phone.savedValues(page);
-  assert.deepEqual(picked.filter((item) => whileFull[`KEY_HAVEITEM${item}`] === 1), [], 'nothing reached the full storage');
+  const stored = picked.filter((item) => whileFull[`KEY_HAVEITEM${item}`] === 1);
+  assert.deepEqual(stored, [], 'nothing reached the full storage');
   assert.match(await notice(page), /not being saved: this browser has no room left/);
   await phone.screenshot(page, 'storage-1-full');
 
   await page.evaluate(() => window.freeStorage());
   await page.waitForFunction(
-    (items) => items.every((item) => JSON.parse(localStorage.getItem('yashiki.save')).values[`KEY_HAVEITEM${item}`] === 1),
-    picked,
+    ([key, items]) => {
+      const { values } = JSON.parse(localStorage.getItem(key));
+      return items.every((item) => values[`KEY_HAVEITEM${item}`] === 1);
+    },
+    [SAVE, picked],
   );
   await phone.settle(page, 300);
   assert.match(await notice(page), /saved again/);
@@ -175,7 +188,10 @@ test('a damaged save is kept aside and a new game saves beside it', async () => 
   await phone.settle(page, 1800);
   assert.match(await notice(page), /damaged, so a new one has begun/);
   await phone.screenshot(page, 'damaged-1-kept-aside');
-  const aside = await page.evaluate((key) => Object.keys(localStorage).filter((k) => k.startsWith(`${key}.damaged.`)), SAVE);
+  const aside = await page.evaluate(
+    (key) => Object.keys(localStorage).filter((k) => k.startsWith(`${key}.damaged.`)),
+    SAVE,
+  );
   assert.equal(aside.length, 1);
   const kept = await page.evaluate((key) => localStorage.getItem(key), aside[0]);
   assert.ok(problems.splice(0).some((m) => m.includes('damaged')));

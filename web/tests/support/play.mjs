@@ -39,7 +39,8 @@ const LOCKS = {
   bamboo: {
     view: 'TAKEPASSOPEN',
     taps: ['MoveManager.AWaisu', 'MoveManager.ATakepass', 'ButtonPassManager.APush_Tentou1_1',
-      'ButtonPassManager.APush_Tentou1_4', 'ButtonPassManager.APush_Tentou1_5', 'MoveManager.AButton_Pass_Open3'],
+      'ButtonPassManager.APush_Tentou1_4', 'ButtonPassManager.APush_Tentou1_5',
+      'MoveManager.AButton_Pass_Open3'],
   },
   safe: {
     view: '3X3PASSOPEN',
@@ -76,7 +77,9 @@ export async function pickUpBehind(page, name) {
 // The items of `items` that the game on the page does not hold.
 export async function itemsLost(page, items) {
   const lost = [];
-  for (const item of items) if ((await phone.field(page, 'ItemManager', `haveItem${item}`)) !== 1) lost.push(item);
+  for (const item of items) {
+    if ((await phone.field(page, 'ItemManager', `haveItem${item}`)) !== 1) lost.push(item);
+  }
   return lost;
 }
 

@@ -73,9 +73,9 @@ export class SaveWriter {
   // A page being reloaded lets its lock go only as it leaves, so the lock is
   // waited for a moment before another tab is taken to hold it.
   async start() {
-    if (this.locks ? !(await this.hold({ signal: timeout(START_WAIT_MS) })) : this.claimedElsewhere()) return false;
-    this.claim();
-    return true;
+    const saves = this.locks ? await this.hold({ signal: timeout(START_WAIT_MS) }) : !this.claimedElsewhere();
+    if (saves) this.claim();
+    return saves;
   }
 
   // "Play here": this tab saves from now on. Resolves once the tab that
