@@ -174,6 +174,30 @@ test('storage full during play: progress waits in memory and is saved whole when
   await context.close();
 });
 
+// Older Safari's private windows store nothing and lack Web Locks: the tab
+// cannot even write its claim, yet it is the one that plays.
+test('a browser that stores nothing: the game plays and says that it is not saved', async () => {
+  const context = await browser.newContext(phone.PHONE);
+  await context.addInitScript(() => {
+    delete Navigator.prototype.locks;
+    Storage.prototype.setItem = () => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    };
+  });
+  const { page, problems } = await phone.openGame(context, server.url);
+  await page.waitForFunction(() => window.yashiki.game.sceneName() === 'TitleScene');
+  assert.equal(await elsewhere(page), '');
+  await phone.settle(page, 1800);
+  await phone.tapHandler(page, 'TitleManager.PushNewGame');
+  await phone.waitForScene(page, 'GameScene', 8);
+  assert.match(await notice(page), /not being saved: this browser has no room left/);
+  await phone.tapHandler(page, DISMISS);
+  await play.closeAdvert(page);
+  assert.equal(await elsewhere(page), '', 'a claim it could not write is not another tab\'s');
+  assert.ok(problems.length > 0 && problems.every((m) => m.includes('exceeded')), problems.join('\n'));
+  await context.close();
+});
+
 test('a damaged save is kept aside and a new game saves beside it', async () => {
   const damaged = '{"version":1,"values":{"KEY_DATE2":"one"}}';
   const context = await browser.newContext(phone.PHONE);

@@ -49,6 +49,7 @@ export class SaveWriter {
     this.tab = tabName();
     this.lost = lost;
     this.writing = false;
+    this.unclaimed = false;
     this.locks = window.navigator.locks ?? null;
     window.addEventListener('storage', (event) => {
       if (event.key === CLAIM && this.writing && readClaim()?.tab !== this.tab) this.stop();
@@ -63,10 +64,11 @@ export class SaveWriter {
   }
 
   // Whether this tab may write the save now: asked before every write.
+  // No claim stands when this tab could not write its own (storage full).
   mayWrite() {
     if (!this.writing) return false;
     const claim = readClaim();
-    return claim === null ? this.locks !== null : claim.tab === this.tab;
+    return claim === null ? this.unclaimed : claim.tab === this.tab;
   }
 
   // At the page's start: true when this tab saves, false when another does.
@@ -114,14 +116,16 @@ export class SaveWriter {
   }
 
   // A claim that cannot be written (the storage is full) is removed, so no
-  // other tab's claim stands; the lock alone then decides.
+  // other tab's claim stands and that tab stops.
   claim() {
     this.writing = true;
     const renew = () => {
       try {
         window.localStorage.setItem(CLAIM, JSON.stringify({ tab: this.tab, renewed: Date.now() }));
+        this.unclaimed = false;
       } catch {
         window.localStorage.removeItem(CLAIM);
+        this.unclaimed = true;
       }
     };
     renew();
