@@ -1,7 +1,8 @@
 // The save in the browser under the faults a player meets: the game open in
 // two tabs, the browser's storage full during play or from the start, a
-// damaged save. Each case that keeps progress prints "save fault: <case>: progress lost: N" from what it observed, and
-// leaves screenshots of what the player is shown under docs/screenshots/web/.
+// damaged save. Each case that keeps progress prints "save fault: <case>:
+// progress lost: N" from what it observed, and leaves screenshots of what
+// the player is shown under docs/screenshots/web/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
