@@ -23,10 +23,11 @@ std::filesystem::path SaveLock::file_for(const std::filesystem::path& save) {
 SaveLock SaveLock::take(const std::filesystem::path& file) {
     const std::filesystem::path path = file_for(file);
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int refused = errno;
     // An existing lock file in a folder that became read-only still locks.
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+    if (fd < 0 && (refused == EACCES || refused == EROFS || refused == EPERM))
         fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return {-1, State::Unavailable, path.string() + ": " + std::strerror(errno)};
+    if (fd < 0) return {-1, State::Unavailable, path.string() + ": " + std::strerror(refused)};
     int locked;
     do {
         locked = flock(fd, LOCK_EX | LOCK_NB);

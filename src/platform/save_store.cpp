@@ -11,6 +11,7 @@ SaveStore::SaveStore(std::unique_ptr<StoreBackend> backend, SaveStatusReport rep
     : backend_(std::move(backend)), report_(std::move(report)) {
     if (!backend_) backend_ = std::make_unique<MemoryStoreBackend>();
     committed_ = backend_->load();
+    failing_ = backend_->refusing();
     values_ = committed_;
     reindex();
 }

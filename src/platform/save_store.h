@@ -73,6 +73,9 @@ class StoreBackend {
     // Persist one frame's changes atomically: all of them or none.
     // Returns why when they could not be written.
     virtual std::optional<WriteError> write(const StoreChanges& changes) = 0;
+    // Writes are refused from the start, and retried (a save that could not
+    // be opened yet): the store begins as after a failed write.
+    virtual bool refusing() const { return false; }
 };
 
 class SaveStore {

@@ -178,11 +178,13 @@ std::string file_uri(const fs::path& file) {
     return uri;
 }
 
-bool exists(const fs::path& file, const char* suffix) {
+// Whether the file's log holds any commit.
+bool has_log(const fs::path& file) {
     std::error_code error;
-    fs::path path = file;
-    path += suffix;
-    return fs::exists(path, error);
+    fs::path log = file;
+    log += "-wal";
+    const auto size = fs::file_size(log, error);
+    return !error && size > 0;
 }
 
 int open_db(const fs::path& file, SqliteStoreBackend::Access access, bool as_is, sqlite3** db) {
@@ -210,10 +212,10 @@ SqliteStoreBackend::~SqliteStoreBackend() = default;
 
 SqliteStoreBackend::FileResult SqliteStoreBackend::open_file(const fs::path& file, Access access) {
     FileResult result = open_as(file, access, false);
-    // A save in a folder that cannot be written may lack the shared-memory
-    // file SQLite reads its log through. With no log to read, the file alone
-    // holds every commit, and is read as it is.
-    if (access == Access::Read && !result.store && !result.problem.damaged && !exists(file, "-wal"))
+    // A save in a folder that cannot be written, or on a full disk, may lack
+    // the shared-memory file SQLite reads its log through. With no log to
+    // read, the file alone holds every commit, and is read as it is.
+    if (access == Access::Read && !result.store && !result.problem.damaged && !has_log(file))
         return open_as(file, access, true);
     return result;
 }

@@ -119,11 +119,53 @@ SqliteStoreBackend::OpenResult from_memory(const fs::path& file, SaveEvent event
                                            const std::string& why) {
     auto read = SqliteStoreBackend::open_file(file, SqliteStoreBackend::Access::Read);
     StoreValues values = read.store ? read.store->load() : StoreValues{};
-    std::string message = why + ". Progress will be kept only until the game closes";
+    std::string message = why + ". Progress made here will be kept only until the game closes";
     if (!read.store && taken(file)) message += " (the save in it could not be read either)";
     if (event == SaveEvent::NotKept) message += std::string("; ") + what_to_do(cause);
+    if (event == SaveEvent::InUse) message += "; play in that window, or close it and start again";
     return {std::make_unique<MemoryStoreBackend>(std::move(values)),
             SaveStatus{event, cause, message + "."}};
+}
+
+// A save that cannot be opened to write for now, on a full disk or under
+// another program's lock: play goes on from what could be read, and every
+// write tries the file again, so saving starts once the disk lets it.
+class ReopeningBackend final : public StoreBackend {
+  public:
+    ReopeningBackend(fs::path file, SaveLock lock, StoreValues values, WriteError why)
+        : file_(std::move(file)),
+          lock_(std::move(lock)),
+          values_(std::move(values)),
+          why_(std::move(why)) {}
+
+    StoreValues load() override { return values_; }
+    bool refusing() const override { return true; }
+    std::optional<WriteError> write(const StoreChanges& changes) override {
+        if (!store_) {
+            auto opened = SqliteStoreBackend::open_file(file_);
+            if (!opened.store || opened.store->read_only()) return why_;
+            opened.store->keep_lock(std::move(lock_));
+            store_ = std::move(opened.store);
+        }
+        return store_->write(changes);
+    }
+
+  private:
+    fs::path file_;
+    SaveLock lock_;
+    StoreValues values_;
+    WriteError why_;
+    std::unique_ptr<SqliteStoreBackend> store_;
+};
+
+SqliteStoreBackend::OpenResult reopening(const fs::path& file, SaveLock lock, SaveCause cause,
+                                         const std::string& why) {
+    auto read = SqliteStoreBackend::open_file(file, SqliteStoreBackend::Access::Read);
+    StoreValues values = read.store ? read.store->load() : StoreValues{};
+    const std::string message = why + ". Progress is kept in memory and saved once it can be";
+    return {std::make_unique<ReopeningBackend>(file, std::move(lock), std::move(values),
+                                               WriteError{cause, why}),
+            SaveStatus{SaveEvent::Failing, cause, message + "."}};
 }
 
 SqliteStoreBackend::OpenResult in_memory(const std::string& why, SaveCause cause) {
@@ -163,6 +205,9 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::open(const fs::path& file) {
         return result;
     }
     const std::string& what = first.problem.what;
+    const SaveCause passing = first.problem.cause;
+    if (!first.problem.damaged && (passing == SaveCause::DiskFull || passing == SaveCause::Locked))
+        return reopening(file, std::move(lock), passing, where + " cannot be opened: " + what);
     if (!first.problem.damaged || !taken(file)) {
         const SaveCause cause = cause_at(file, first.problem.cause);
         return from_memory(file, SaveEvent::NotKept, cause, where + " cannot be used: " + what);

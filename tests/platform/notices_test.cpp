@@ -83,10 +83,10 @@ TEST(SaveNotice, EachChangeInSavingSaysWhatHappenedAndWhatToDo) {
         NoticeTone tone;
     };
     const Case cases[] = {
-        {SaveEvent::Failing, SaveCause::DiskFull, "Free some space", NoticeTone::Trouble},
+        {SaveEvent::Failing, SaveCause::DiskFull, "free some space", NoticeTone::Trouble},
         {SaveEvent::Failing, SaveCause::Locked, "another program", NoticeTone::Trouble},
         {SaveEvent::Resumed, SaveCause::None, "saved again", NoticeTone::Good},
-        {SaveEvent::NotKept, SaveCause::ReadOnly, "Make it writable", NoticeTone::Trouble},
+        {SaveEvent::NotKept, SaveCause::ReadOnly, "Make it writable, then start", NoticeTone::Trouble},
         {SaveEvent::NotKept, SaveCause::NoHome, "--save FILE", NoticeTone::Trouble},
         {SaveEvent::InUse, SaveCause::None, "open in another Yashiki window", NoticeTone::Trouble},
         {SaveEvent::KeptAside, SaveCause::None, "damaged", NoticeTone::Trouble},

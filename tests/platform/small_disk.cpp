@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace yashiki::test {
@@ -23,6 +24,9 @@ Disk disk;
 // Our file, with the default VFS's file right after it in the same memory.
 struct File {
     sqlite3_file base;
+    // The shared-memory file's regions this file made, and the bytes they take.
+    int shm_regions = 0;
+    sqlite3_int64 shm_bytes = 0;
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -31,6 +35,12 @@ File* of(sqlite3_file* file) {
 }
 sqlite3_file* real(sqlite3_file* file) {
     return of(file)->real();
+}
+
+// As a full disk answers: SQLite reads errno to say why a write failed.
+void refuse() {
+    ++disk.refusals;
+    errno = ENOSPC;
 }
 
 sqlite3_int64 size_of(sqlite3_file* file) {
@@ -44,7 +54,7 @@ bool grow_to(sqlite3_file* file, sqlite3_int64 end) {
     const sqlite3_int64 growth = end - size_of(file);
     if (growth <= 0) return true;
     if (growth > disk.free_bytes) {
-        ++disk.refusals;
+        refuse();
         return false;
     }
     disk.free_bytes -= growth;
@@ -95,8 +105,21 @@ int file_sector_size(sqlite3_file* f) {
 int file_device(sqlite3_file* f) {
     return real(f)->pMethods->xDeviceCharacteristics(real(f));
 }
+// A region of the shared-memory file takes its size on the disk when made.
 int file_shm_map(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
-    return real(f)->pMethods->xShmMap(real(f), region, size, extend, out);
+    File* file = of(f);
+    const bool grows = extend && region >= file->shm_regions;
+    if (grows && size > disk.free_bytes) {
+        refuse();
+        return SQLITE_IOERR_SHMSIZE;
+    }
+    const int code = real(f)->pMethods->xShmMap(real(f), region, size, extend, out);
+    if (grows && code == SQLITE_OK) {
+        disk.free_bytes -= size;
+        file->shm_bytes += size;
+        file->shm_regions = region + 1;
+    }
+    return code;
 }
 int file_shm_lock(sqlite3_file* f, int offset, int n, int flags) {
     return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
@@ -105,7 +128,11 @@ void file_shm_barrier(sqlite3_file* f) {
     real(f)->pMethods->xShmBarrier(real(f));
 }
 int file_shm_unmap(sqlite3_file* f, int delete_flag) {
-    return real(f)->pMethods->xShmUnmap(real(f), delete_flag);
+    const int code = real(f)->pMethods->xShmUnmap(real(f), delete_flag);
+    if (code == SQLITE_OK && delete_flag) disk.free_bytes += of(f)->shm_bytes;
+    of(f)->shm_bytes = 0;
+    of(f)->shm_regions = 0;
+    return code;
 }
 // Memory-mapped reads would bypass nothing we count, but keep it simple: none.
 int file_fetch(sqlite3_file*, sqlite3_int64, int, void** out) {
@@ -141,6 +168,8 @@ const sqlite3_io_methods kMethods = {
 int vfs_open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
     File* ours = of(file);
     ours->base.pMethods = nullptr;
+    ours->shm_regions = 0;
+    ours->shm_bytes = 0;
     const int code = disk.real->xOpen(disk.real, name, ours->real(), flags, out_flags);
     if (ours->real()->pMethods != nullptr) ours->base.pMethods = &kMethods;
     return code;

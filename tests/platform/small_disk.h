@@ -2,8 +2,8 @@
 // default one and refuses, with SQLITE_FULL, any write that would grow the
 // files past a budget of free bytes. Shrinking or deleting a file gives its
 // bytes back, as on a real disk, and the test can free space at any time.
-// SQLite's shared-memory file is left out of the count: it is mapped once,
-// when the store opens, and never grows with the save.
+// The shared-memory file SQLite makes beside a save in use counts too, as
+// each of this process's connections maps it.
 #pragma once
 
 #include <sqlite3.h>

@@ -162,11 +162,12 @@ Progress saved_part_way(const Rig& rig) {
 // A disk with 64 KB free keeps an 8 KB save however long play goes on: the
 // log is cut back instead of growing to megabytes.
 Outcome disk_full_mid_play(Rig& rig) {
+    saved_part_way(rig);
     test::SmallDisk disk(64 * 1024);
     Progress had;
     {
         Window window(rig.save);
-        window.enter(true);
+        window.enter(false);
         window.play(3000);
         window.quit();
         had = window.progress();
@@ -290,8 +291,9 @@ Outcome read_only_file(Rig& rig) {
                       "cannot be written to");
 }
 
-// A disk without a byte free at the start: the save loads and Continue works;
-// saving starts once there is room.
+// A disk without a byte free at the start, not even for the file SQLite
+// shares its log through: the save loads and Continue works; saving starts
+// once there is room.
 Outcome nearly_full_at_start(Rig& rig) {
     const Progress before = saved_part_way(rig);
     test::SmallDisk disk(0);
@@ -304,6 +306,7 @@ Outcome nearly_full_at_start(Rig& rig) {
         if (auto problem = told(window, "disk is full"); !problem.empty()) return failed(problem);
         disk.set_free_bytes(1 << 20);
         window.run(SaveStore::kLongestRetrySeconds + 0.5);
+        if (auto problem = told(window, "saved again"); !problem.empty()) return failed(problem);
         window.play(100);
         window.quit();
         had = window.progress();
