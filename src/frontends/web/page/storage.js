@@ -2,7 +2,7 @@
 // they hold. A failure is answered with its reason, never thrown. Only the
 // tab that saves the game writes (writer.js); the others' writes are refused.
 
-export const ELSEWHERE = 'the game is being played in another tab, which saves it; this tab does not';
+const ELSEWHERE = 'the game is being played in another tab, which saves it; this tab does not';
 
 // Why a write failed, as the game reads it: {full: true} when the browser
 // keeps no more for this site.

@@ -50,6 +50,7 @@ export class SaveWriter {
     this.lost = lost;
     this.writing = false;
     this.unclaimed = false;
+    this.renewing = null;
     this.locks = window.navigator.locks ?? null;
     window.addEventListener('storage', (event) => {
       if (event.key === CLAIM && this.writing && readClaim()?.tab !== this.tab) this.stop();
