@@ -15,6 +15,8 @@ std::string reason(SaveCause cause) {
             return "the disk is full.";
         case SaveCause::Locked:
             return "another program is holding the save file.";
+        case SaveCause::StorageFull:
+            return "this browser has no room left to store it.";
         case SaveCause::NoHome:
             return "there is no home folder to keep a save in.";
         case SaveCause::None:
@@ -33,6 +35,8 @@ std::string while_retrying(SaveCause cause) {
             return "saving catches up once that program lets go.";
         case SaveCause::ReadOnly:
             return "make it writable and saving catches up.";
+        case SaveCause::StorageFull:
+            return "saving catches up once the browser has room again.";
         default:
             return "saving is tried again and again.";
     }
@@ -49,6 +53,9 @@ std::string for_next_time(SaveCause cause) {
             return "Close that program, then start the game again.";
         case SaveCause::NoHome:
             return "Start the game with --save FILE to keep it.";
+        case SaveCause::StorageFull:
+            return "Play in a window that is not private, or make room in this browser, then open "
+                   "the game again.";
         case SaveCause::None:
         case SaveCause::Unusable:
             break;

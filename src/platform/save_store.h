@@ -30,11 +30,12 @@ struct StoreChanges {
 // Why progress is not reaching the disk, in terms that tell the player what to do.
 enum class SaveCause {
     None,
-    ReadOnly,  // the file or its folder cannot be written
-    DiskFull,  // no space left
-    Locked,    // another program holds the file
-    NoHome,    // no home folder to keep a save in
-    Unusable,  // anything else: the file cannot be opened or written
+    ReadOnly,     // the file or its folder cannot be written
+    DiskFull,     // no space left
+    Locked,       // another program holds the file
+    NoHome,       // no home folder to keep a save in
+    StorageFull,  // the browser keeps no more for this site (its quota, a private window)
+    Unusable,     // anything else: the file cannot be opened or written
 };
 
 // A change in how saving goes, worth telling the player of.

@@ -4,7 +4,7 @@ the sliding closet door, the book's pages, the menu, the ending and the game scr
 
     tools/art/ui.py                     # everything
     tools/art/ui.py items closeups      # only these folders (title ui items closeups fade
-                                        #   transitions book menu ending feedback)
+                                        #   transitions book menu ending feedback tabs)
     tools/art/ui.py --png DIR           # also render every picture written to DIR (needs rsvg-convert)
 
 Pictures go to assets/pictures/<folder>/. The hint pages have their own script, hint_pages.py.
@@ -1049,6 +1049,40 @@ def feedback_line(text):
 
 for _slug, _text in FEEDBACK_LINES.items():
     PICTURES[f'feedback/{_slug}.svg'] = (lambda t=_text: feedback_line(t))
+
+
+# The browser's screens for a game open in two tabs: only one tab saves, the other offers to take over.
+TAB_CARD = (640, 500)
+TAB_TEXTS = {
+    'tabs/open-elsewhere.svg': ('Open in another tab',
+                                'This game is already being played in another tab of this browser, '
+                                'and only one tab can keep your progress. Play here to carry it on '
+                                'in this tab instead.'),
+    'tabs/moved-elsewhere.svg': ('Now playing in another tab',
+                                 'The game was opened in another tab and carries on there, with '
+                                 'your progress. This tab no longer saves. Play here to bring it back.'),
+}
+
+
+def tab_card(title, body):
+    w, h = TAB_CARD
+    lt = K.Lettering()
+    out = [K.paper_panel(8, 8, w - 16, h - 16, rx=20, inner=20),
+           lt.text(w / 2, 96, title, 36, 'serif-bold', C['ink'], anchor='middle'),
+           K.seal(w / 2, 134, 13, 'blossom')]
+    for k, row in enumerate(K.wrap(body, 27, w - 130)):
+        out.append(lt.text(w / 2, 196 + k * 42, row, 27, 'serif', C['verm_d'], anchor='middle'))
+    return doc(w, h, '\n'.join(out), title + '. ' + body, lt)
+
+
+for _rel, (_title, _body) in TAB_TEXTS.items():
+    PICTURES[_rel] = (lambda t=_title, b=_body: tab_card(t, b))
+
+
+@picture('tabs/play-here.svg')
+def tab_play_here():
+    lt = K.Lettering()
+    return doc(320, 100, K.plaque(4, 3, 312, 90, 'Play here', lt, size=40), 'Play here', lt)
 
 
 def main(argv):

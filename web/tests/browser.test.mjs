@@ -9,11 +9,10 @@ import { after, before, test } from 'node:test';
 import { site } from './support/site.mjs';
 import { serve } from './support/server.mjs';
 import * as phone from './support/phone.mjs';
+import { CLOSE, PICKUP, closeAdvert, openLock } from './support/play.mjs';
 
 const HOTSPOT = /^MoveManager\.A/;
 const NOT_A_VIEW = /Menu|Hint/;
-const PICKUP = /^ItemManager\.Push_Item(\d+)Get$/;
-const CLOSE = 'HouseInterstitial.Close';
 
 let server;
 let browser;
@@ -39,15 +38,6 @@ function slotOf(item) {
   return ((item - 1) % 10) + 1;
 }
 
-// New game and continue bring up the house interstitial over the game.
-async function closeAdvert(shot) {
-  await page.waitForFunction((close) => window.yashiki.game.reachable().includes(close), CLOSE);
-  if (shot) await phone.screenshot(page, shot);
-  await phone.tapHandler(page, CLOSE);
-  await phone.settle(page);
-  assert.equal((await phone.reachable(page)).includes(CLOSE), false);
-}
-
 async function slotIcon(item) {
   const icon = await phone.field(page, 'ItemManager', `Item${slotOf(item)}_Icon`);
   return page.evaluate((name) => window.yashiki.game.shownPicture(name), icon);
@@ -71,7 +61,7 @@ test('new game opens the game scene after five seconds', async () => {
 });
 
 test('the house advert over the game closes with its close control', async () => {
-  await closeAdvert('2-advert');
+  await closeAdvert(page, '2-advert');
   await phone.settle(page, 1000);
   await phone.screenshot(page, '3-game');
 });
@@ -105,21 +95,8 @@ test('a tap on a hotspot changes the view', async () => {
   assert.ok(changed > 0, `one of ${hotspots.join(', ')} changes the view`);
 });
 
-// The house's first item lies behind the bamboo panel: solve its lamps as a
-// player does (lamps 1, 4 and 5, then the latch) and pick up what it holds.
-async function openBambooPanel() {
-  for (const handler of ['MoveManager.AWaisu', 'MoveManager.ATakepass',
-    'ButtonPassManager.APush_Tentou1_1', 'ButtonPassManager.APush_Tentou1_4',
-    'ButtonPassManager.APush_Tentou1_5', 'MoveManager.AButton_Pass_Open3']) {
-    await phone.tapHandler(page, handler);
-    await phone.settle(page, 300);
-  }
-  assert.equal(await phone.field(page, 'MoveManager', 'wallNo'), 'TAKEPASSOPEN');
-  return (await phone.reachable(page)).find((h) => PICKUP.test(h)) ?? null;
-}
-
 test('a pickup lands in a slot', async () => {
-  if (!picked) picked = await openBambooPanel();
+  if (!picked) picked = (await openLock(page, 'bamboo'))[0] ?? null;
   assert.ok(picked, 'the opened bamboo panel holds an item');
   const item = Number(PICKUP.exec(picked)[1]);
   const before = await slotIcon(item);
@@ -166,7 +143,7 @@ test('after a reload, continue restores the game', async () => {
   await phone.settle(page, 1800);
   await phone.tapHandler(page, 'TitleManager.PushLoadGame');
   await phone.waitForScene(page, 'GameScene', 8);
-  await closeAdvert(null);
+  await closeAdvert(page);
   await phone.settle(page, 1000);
   if (picked) {
     const item = Number(PICKUP.exec(picked)[1]);

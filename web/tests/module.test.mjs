@@ -153,6 +153,7 @@ test('a damaged save is kept aside under a new key and a new one begins', () => 
     assert.equal(aside.length, 1, damaged);
     assert.equal(page.texts.get(aside[0]), damaged);
     assert.match(page.called('warn')[0][0], /damaged/);
+    assert.match(game.notice(), /damaged, so a new one has begun/);
     assert.equal(game.field('TitleManager', 'Date2'), '0');
     tap(game, 'TitleManager.PushNewGame');
     assert.deepEqual(page.saved(), { KEY_DATE2: 1 });
@@ -169,15 +170,44 @@ test('a damaged save that cannot be kept aside is never written over', () => {
   assert.match(page.called('warn')[0][0], /will not be saved/);
 });
 
-test('a storage that refuses writes is reported and the game goes on', () => {
+test('a full storage is told on screen, and saving catches up whole once there is room', () => {
   const page = new RecordingPage();
   const game = startGame(page);
-  page.refuseWrites = 'QuotaExceededError';
+  page.refuseWrites = { full: true, message: 'QuotaExceededError' };
   tap(game, 'TitleManager.PushNewGame');
   run(game, 5.1);
   assert.equal(game.sceneName(), 'GameScene');
-  const warnings = page.called('warn').map(([m]) => m);
-  assert.ok(warnings.some((m) => m.includes('QuotaExceededError')), warnings.join('\n'));
+  assert.match(game.notice(), /not being saved: this browser has no room left/);
+  assert.ok(page.called('warn').some(([m]) => m.includes('QuotaExceededError')));
+  assert.equal(page.texts.has(SAVE), false);
+  page.refuseWrites = null;
+  run(game, 3);
+  assert.match(game.notice(), /saved again/);
+  assert.equal(page.saved().KEY_DATE2, 1, 'the change made while full');
+});
+
+test('a tab that does not save is frozen under its card until Play here is tapped', () => {
+  const page = new RecordingPage();
+  const game = startGame(page);
+  const privacy = game.tapPoint('TitleManager.AAPush_Puraibasi');
+  game.showElsewhere(false);
+  assert.equal(game.elsewhere(), 'open-elsewhere');
+  assert.deepEqual(game.reachable(), ['TabGuard.PlayHere']);
+  assert.equal(game.tapPoint('TitleManager.AAPush_Puraibasi'), null);
+  const card = items(game).list.length;
+  assert.equal(game.frame(WIDTH, HEIGHT), true, 'the card is drawn');
+  assert.ok(items(game).list.length > card);
+  run(game, 1);
+  assert.equal(game.frame(WIDTH, HEIGHT), false, 'the fade-in behind the card stands still');
+  assert.equal(touch(game, privacy), true);
+  run(game, 1);
+  assert.deepEqual(page.called('openAddress'), [], 'the tap did not reach the title');
+  assert.equal(game.back(), false);
+  assert.equal(game.playHereChosen(), false);
+  assert.equal(touch(game, game.tapPoint('TabGuard.PlayHere')), true);
+  assert.equal(game.playHereChosen(), true);
+  game.showElsewhere(true);
+  assert.equal(game.elsewhere(), 'moved-elsewhere');
 });
 
 test('the privacy link opens the address of the settings', () => {

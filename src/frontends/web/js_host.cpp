@@ -46,11 +46,15 @@ std::optional<std::string> JsHost::read(const std::string& key) {
     return text.as<std::string>();
 }
 
-// The page answers null when the text was stored, else why not.
-std::optional<std::string> JsHost::write(const std::string& key, const std::string& text) {
+// The page answers null when the text was stored, else why not: a message,
+// or {full: true, message} when the browser keeps no more for the site.
+std::optional<WriteError> JsHost::write(const std::string& key, const std::string& text) {
     emscripten::val problem = host_.call<emscripten::val>("writeText", key, text);
-    if (!problem.isString()) return std::nullopt;
-    return problem.as<std::string>();
+    if (problem.isString()) return WriteError{SaveCause::Unusable, problem.as<std::string>()};
+    if (problem.isNull() || problem.isUndefined()) return std::nullopt;
+    bool full = problem["full"].as<bool>();
+    return WriteError{full ? SaveCause::StorageFull : SaveCause::Unusable,
+                      problem["message"].as<std::string>()};
 }
 
 void JsHost::warn(std::string_view message) {

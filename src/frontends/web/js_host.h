@@ -25,7 +25,7 @@ class JsHost final : public SoundBackend, public BrowserBackend, public TextStor
     void open(const std::string& address) override;
 
     std::optional<std::string> read(const std::string& key) override;
-    std::optional<std::string> write(const std::string& key, const std::string& text) override;
+    std::optional<WriteError> write(const std::string& key, const std::string& text) override;
 
     void warn(std::string_view message);
 

@@ -42,11 +42,11 @@ std::optional<Point> reachable_point(const Game& game, const SceneObject& contro
     return std::nullopt;
 }
 
-// The current scene, the kept objects and the overlay, as the hit test sees them.
+// The current scene, the kept objects, the overlay and the notices, as the hit test sees them.
 std::vector<const Scene*> layers_of(const Game& game) {
     Layers layers = game.layers();
     std::vector<const Scene*> scenes;
-    for (const Scene* scene : {layers.scene, layers.kept, layers.overlay})
+    for (const Scene* scene : {layers.scene, layers.kept, layers.overlay, layers.notices})
         if (scene != nullptr) scenes.push_back(scene);
     return scenes;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/save_store.h"
+
 namespace yashiki::web {
 
 class TextStorage {
@@ -12,8 +14,8 @@ class TextStorage {
     virtual ~TextStorage() = default;
     // The text under `key`; nullopt when there is none or it cannot be read.
     virtual std::optional<std::string> read(const std::string& key) = 0;
-    // Replaces the text under `key` whole; an error message when it could not.
-    virtual std::optional<std::string> write(const std::string& key, const std::string& text) = 0;
+    // Replaces the text under `key` whole; why not when it could not.
+    virtual std::optional<WriteError> write(const std::string& key, const std::string& text) = 0;
 };
 
 }  // namespace yashiki::web

@@ -69,9 +69,9 @@ TextStoreBackend::Opened TextStoreBackend::open(TextStorage& storage, std::strin
     std::string aside = aside_key(key);
     if (auto problem = storage.write(aside, *text))
         return {make({}, false),
-                SaveStatus{SaveEvent::NotKept, SaveCause::Unusable,
+                SaveStatus{SaveEvent::NotKept, problem->cause,
                            "the saved game in this browser is damaged and cannot be kept aside (" +
-                               *problem + "): this game will not be saved"}};
+                               problem->message + "): this game will not be saved"}};
     return {make({}, true),
             SaveStatus{SaveEvent::KeptAside, SaveCause::None,
                        "the saved game in this browser was damaged: it is kept as \"" + aside +
@@ -83,8 +83,7 @@ std::optional<WriteError> TextStoreBackend::write(const StoreChanges& changes) {
     for (const auto& [key, value] : changes.values)
         next[key] = value;
     if (persist_)
-        if (auto problem = storage_.write(key_, save_text(next)))
-            return WriteError{SaveCause::Unusable, *problem};
+        if (auto problem = storage_.write(key_, save_text(next))) return problem;
     values_ = std::move(next);
     return std::nullopt;
 }

@@ -14,11 +14,26 @@ WebGame::WebGame(val host)
                WebServices{host_, host_, host_, [this](std::string_view m) { host_.warn(m); }}) {}
 
 std::string WebGame::start() {
-    return session_.start().value_or("");
+    if (auto problem = session_.start()) return *problem;
+    auto guard = TabGuard::make(session_.assets(), game().scene().canvas());
+    if (!guard) return guard.error();
+    guard_.emplace(std::move(*guard));
+    return "";
 }
 
 void WebGame::tick(double seconds) {
-    game().tick(seconds);
+    if (!guard_->shown()) game().tick(seconds);
+}
+
+void WebGame::show_elsewhere(bool moved) {
+    taps_.cancel_all();
+    guard_->show(moved ? TabGuard::Reason::MovedElsewhere : TabGuard::Reason::OpenElsewhere);
+}
+
+std::string WebGame::elsewhere() const {
+    auto reason = guard_->reason();
+    if (!reason) return "";
+    return *reason == TabGuard::Reason::OpenElsewhere ? "open-elsewhere" : "moved-elsewhere";
 }
 
 desktop::CanvasMapping WebGame::mapping() const {
@@ -31,11 +46,16 @@ void WebGame::press(double pointer, float x, float y) {
 
 bool WebGame::release(double pointer, float x, float y) {
     auto tap = taps_.release(std::int64_t(pointer), mapping().to_canvas({x, y}));
-    if (tap) game().tap(*tap);
-    return tap.has_value();
+    if (!tap) return false;
+    if (!guard_->shown())
+        game().tap(*tap);
+    else if (guard_->plays_here(*tap))
+        play_here_chosen_ = true;
+    return true;
 }
 
 bool WebGame::back() {
+    if (guard_->shown()) return false;
     auto point = desktop::tap_point_for(game(), desktop::kBackComponent, desktop::kBackHandler);
     if (point) game().tap(*point);
     return point.has_value();
@@ -43,7 +63,10 @@ bool WebGame::back() {
 
 bool WebGame::frame(int width, int height) {
     output_ = {width, height};
-    return packer_.pack(game().draw_list(), game().scene().canvas(), output_);
+    std::vector<DrawItem> items = game().draw_list();
+    std::vector<DrawItem> card = guard_->draw_list();
+    items.insert(items.end(), card.begin(), card.end());
+    return packer_.pack(items, game().scene().canvas(), output_);
 }
 
 val WebGame::items() const {
@@ -68,13 +91,20 @@ val WebGame::picture(int index) const {
 
 val WebGame::reachable() const {
     val out = val::array();
+    if (guard_->shown()) {
+        out.call<void>("push", std::string(kPlayHereControl));
+        return out;
+    }
     for (const std::string& reference : reachable_handlers(game()))
         out.call<void>("push", reference);
     return out;
 }
 
 val WebGame::tap_point(const std::string& handler_spec) const {
-    auto point = web::tap_point(game(), handler_spec);
+    // While the card is up, its control is the only one a tap reaches.
+    auto point = !guard_->shown()                   ? web::tap_point(game(), handler_spec)
+                 : handler_spec == kPlayHereControl ? guard_->play_here_point()
+                                                    : std::nullopt;
     if (!point) return val::null();
     desktop::PixelPoint pixel = mapping().to_pixel_point(*point);
     val out = val::array();

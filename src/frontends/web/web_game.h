@@ -5,11 +5,13 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 #include "frontends/desktop/tap_tracker.h"
 #include "frontends/web/frame_packer.h"
 #include "frontends/web/js_host.h"
+#include "frontends/web/tab_guard.h"
 #include "frontends/web/web_session.h"
 
 namespace yashiki::web {
@@ -20,7 +22,17 @@ class WebGame {
 
     // Loads the title; empty, or what is wrong with the game's files.
     std::string start();
+    // Runs the game for this long; nothing moves while another tab saves it.
     void tick(double seconds);
+
+    // Another tab saves the game: freezes it under the card that says so,
+    // either because it was open there first or because it moved there.
+    void show_elsewhere(bool moved);
+    // "open-elsewhere", "moved-elsewhere", or empty while this tab plays.
+    std::string elsewhere() const;
+    // True once the player chose to play here; the page then takes the save
+    // over and starts a new game on it, this one having stopped for good.
+    bool play_here_chosen() const { return play_here_chosen_; }
 
     // Pointer positions are in the canvas element's pixels, as frame() was given.
     void press(double pointer, float x, float y);
@@ -40,6 +52,8 @@ class WebGame {
     emscripten::val picture(int index) const;
 
     std::string scene_name() const { return game().scene().name(); }
+    // The text of the notice shown, empty when none is.
+    std::string notice() const { return session_.notices().text(); }
     emscripten::val reachable() const;
     // A pixel point that taps "Type.Handler" now, or null.
     emscripten::val tap_point(const std::string& handler_spec) const;
@@ -58,6 +72,8 @@ class WebGame {
     desktop::TapTracker taps_;
     FramePacker packer_;
     desktop::PixelSize output_;
+    std::optional<TabGuard> guard_;
+    bool play_here_chosen_ = false;
 };
 
 }  // namespace yashiki::web

@@ -39,6 +39,8 @@ class WebSession {
     std::optional<std::string> start(std::string_view first_scene = "TitleScene");
 
     Game& game() { return *game_; }
+    AssetLibrary& assets() { return assets_; }
+    const Notices& notices() const { return notices_; }
     const Game& game() const { return *game_; }
 
   private:

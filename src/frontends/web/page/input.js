@@ -46,7 +46,9 @@ export class TwoFingerTap {
 // How far a finger may move, as a share of the canvas's width: 24 of its 720 units.
 const SLOP = 24 / 720;
 
-export function listen(canvas, game, sound, runFrame) {
+// currentGame() is the game the page plays now: a tab that takes the save
+// over starts a new one.
+export function listen(canvas, currentGame, sound, runFrame) {
   const pixel = (event) => {
     const box = canvas.getBoundingClientRect();
     return [
@@ -56,7 +58,7 @@ export function listen(canvas, game, sound, runFrame) {
   };
   const gesture = new TwoFingerTap(SLOP * canvas.width);
   const reveal = () => {
-    game.revealControls();
+    currentGame().revealControls();
     runFrame();
   };
   canvas.addEventListener('pointerdown', (event) => {
@@ -65,10 +67,10 @@ export function listen(canvas, game, sound, runFrame) {
     const at = pixel(event);
     gesture.slop = SLOP * canvas.width;
     if (event.pointerType === 'touch' && gesture.press(event.pointerId, ...at)) {
-      game.cancelPresses();
+      currentGame().cancelPresses();
       return;
     }
-    game.press(event.pointerId, ...at);
+    currentGame().press(event.pointerId, ...at);
   });
   canvas.addEventListener('pointerup', (event) => {
     event.preventDefault();
@@ -79,16 +81,16 @@ export function listen(canvas, game, sound, runFrame) {
       return;
     }
     if (event.pointerType === 'touch') gesture.release(event.pointerId, ...at);
-    if (game.release(event.pointerId, ...at)) runFrame();
+    if (currentGame().release(event.pointerId, ...at)) runFrame();
   });
   canvas.addEventListener('pointercancel', () => {
     gesture.reset();
-    game.cancelPresses();
+    currentGame().cancelPresses();
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   window.addEventListener('blur', () => {
     gesture.reset();
-    game.cancelPresses();
+    currentGame().cancelPresses();
   });
   window.addEventListener('keydown', (event) => {
     if (event.repeat) return;
@@ -99,6 +101,6 @@ export function listen(canvas, game, sound, runFrame) {
     }
     if (!['Escape', 'Backspace', 'BrowserBack'].includes(event.key)) return;
     event.preventDefault();
-    if (game.back()) runFrame();
+    if (currentGame().back()) runFrame();
   });
 }

@@ -1,15 +1,18 @@
 // Starts the game on the page: loads the module, hands it the page's sound,
 // storage and browser, and runs one game frame per animation frame, painting
-// only when what the frame shows changed.
+// only when what the frame shows changed. Only one tab saves (writer.js); a
+// tab that does not shows the game's card saying so, and playing here starts
+// a new game on the save the other tab left.
 import { listen } from './input.js';
 import { Painter } from './painter.js';
 import { Sound } from './sound.js';
-import { storage } from './storage.js';
+import { savedStorage, unsavedStorage } from './storage.js';
+import { SaveWriter } from './writer.js';
 
 const canvas = document.getElementById('game');
 const notice = document.getElementById('notice');
 
-function pageHost(sound) {
+function pageHost(sound, storage) {
   return {
     playOnce: (key, volume) => sound.playOnce(key, volume),
     startMusic: (id, key, volume, from) => sound.startMusic(id, key, volume, from),
@@ -52,12 +55,18 @@ function trackSize(onChange) {
 }
 
 class Loop {
-  constructor(game) {
-    this.game = game;
-    this.painter = new Painter(canvas, (index) => game.picture(index), () => this.repaint());
+  constructor() {
+    this.game = null;
+    this.painter = new Painter(canvas, (index) => this.game.picture(index), () => this.repaint());
     this.last = performance.now();
     this.stale = true;
     this.titleDrawn = false;
+  }
+
+  // Plays this game from the next frame on.
+  play(game) {
+    this.game = game;
+    this.repaint();
   }
 
   repaint() {
@@ -74,13 +83,13 @@ class Loop {
 
   frame() {
     const now = performance.now();
-    this.game.tick((now - this.last) / 1000);
+    this.game?.tick((now - this.last) / 1000);
     this.last = now;
     this.paint();
   }
 
   paint() {
-    if (canvas.width === 0 || canvas.height === 0) return;
+    if (!this.game || canvas.width === 0 || canvas.height === 0) return;
     const changed = this.game.frame(canvas.width, canvas.height);
     if (!changed && !this.stale) return;
     this.stale = false;
@@ -103,21 +112,92 @@ function clientPoint([x, y]) {
   return [box.left + (x * box.width) / canvas.width, box.top + (y * box.height) / canvas.height];
 }
 
+// The games of this page: a new one whenever this tab starts to save, so it
+// always starts from the save as the last saving tab left it.
+class Tab {
+  constructor(module, sound, loop) {
+    this.module = module;
+    this.sound = sound;
+    this.loop = loop;
+    this.writer = new SaveWriter(() => this.moved());
+    this.game = null;
+    this.storage = null;
+    this.askedToPersist = false;
+  }
+
+  // Starts the first game; what is wrong with the game's files, or null.
+  async open() {
+    const saves = await this.writer.start();
+    const problem = this.begin(saves);
+    if (!problem && !saves) this.game.showElsewhere(false);
+    return problem;
+  }
+
+  begin(saves) {
+    this.sound.stopAll();
+    this.storage?.retire();
+    this.game?.delete();
+    this.storage = saves ? savedStorage(this.writer) : unsavedStorage;
+    this.game = new this.module.Game(pageHost(this.sound, this.storage));
+    const problem = this.game.start();
+    if (problem) return problem;
+    this.loop.play(this.game);
+    if (saves) this.persist();
+    return null;
+  }
+
+  // After a tap: the player may have chosen to play here.
+  async tapped() {
+    if (!this.game.playHereChosen() || this.takingOver) return;
+    this.takingOver = true;
+    try {
+      await this.writer.takeOver();
+      const problem = this.begin(true);
+      if (problem) cannotStart(problem);
+    } finally {
+      this.takingOver = false;
+    }
+  }
+
+  moved() {
+    this.sound.stopAll();
+    this.game.showElsewhere(true);
+    this.loop.repaint();
+  }
+
+  // Asks once that the browser keep the save when it clears storage to make room.
+  persist() {
+    if (this.askedToPersist || !navigator.storage?.persist) return;
+    this.askedToPersist = true;
+    navigator.storage.persisted().then((kept) => kept || navigator.storage.persist());
+  }
+}
+
+function cannotStart(problem) {
+  notice.textContent = `The game cannot start: ${problem}`;
+}
+
 async function boot() {
   const sound = new Sound();
   const module = await window.createYashiki();
-  const game = new module.Game(pageHost(sound));
-  const problem = game.start();
-  if (problem) {
-    notice.textContent = `The game cannot start: ${problem}`;
-    return;
-  }
-  const loop = new Loop(game);
+  const loop = new Loop();
+  const tab = new Tab(module, sound, loop);
+  const problem = await tab.open();
+  if (problem) return cannotStart(problem);
   trackSize(() => loop.repaint());
-  listen(canvas, game, sound, () => loop.frame());
+  listen(canvas, () => tab.game, sound, () => {
+    loop.frame();
+    tab.tapped();
+  });
   document.addEventListener('visibilitychange', () => sound.setHidden(document.hidden));
   // What the browser tests look at; they tap through real touches.
-  window.yashiki = { game, sound, clientPoint };
+  window.yashiki = {
+    get game() {
+      return tab.game;
+    },
+    sound,
+    clientPoint,
+  };
   loop.run();
 }
 

@@ -68,6 +68,11 @@ export class Sound {
     this.music.delete(id);
   }
 
+  // Ends every piece of music, as when this tab stops playing the game.
+  stopAll() {
+    for (const id of [...this.music.keys()]) this.stopMusic(id);
+  }
+
   seekMusic(id, seconds) {
     const track = this.music.get(id);
     if (track) this.startMusic(id, track.key, track.volume, seconds);
