@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <string>
 
@@ -30,12 +29,9 @@ class Print {
         hash_ ^= hash_ >> 29;
     }
     void add(int value) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
-    void add(float a, float b) {
-        add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(a)) << 32 |
-            std::bit_cast<std::uint32_t>(b));
-    }
+    void add(float a, float b) { add(static_cast<std::uint64_t>(bits(a)) << 32 | bits(b)); }
     void add(const void* pointer) {
-        add(static_cast<std::uint64_t>(std::bit_cast<std::uintptr_t>(pointer)));
+        add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer)));
     }
     void add(const std::string& text) {
         add(static_cast<std::uint64_t>(text.size()));
@@ -48,6 +44,13 @@ class Print {
     std::uint64_t value() const { return hash_; }
 
   private:
+    // The browser build's standard library has no std::bit_cast.
+    static std::uint32_t bits(float value) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &value, sizeof word);
+        return word;
+    }
+
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
