@@ -18,6 +18,7 @@ Pictures go to assets/pictures/twins/.
 
 import contextlib
 import json
+import math
 import os
 import re
 import sys
@@ -31,7 +32,7 @@ import bath_parts as B
 import lanterns as L
 import objects as O
 import views_house  # noqa: F401  (registers the front room)
-import views_hall  # noqa: F401  (registers the entrance hall)
+import views_hall as VH  # (also registers the entrance hall)
 import views_bath as V
 from registry import VIEWS
 
@@ -526,6 +527,25 @@ def waisu2_monaka():
 def genkan_monaka():
     w, dep = 80, 80 * 0.12                        # views_hall.genkan's shoe cabinet at (500, 208), 80 wide
     return monaka_on_shrine(500 + w * 0.52, 208 - dep * 0.2, w * 0.42)
+
+
+# ---------------------------------------------------------------------------------------------
+# Lock 11: the chime's big bell turned aside on its string, its clapper in it, as "HURINUP2" shows it,
+# in the views that see the chime from further off. Laid over the clapper (Tama4_Go, Tama4Hiki_Go),
+# which the opened lock needs and which hangs upright in the bell before.
+
+def tipped_bell_box(chime):
+    """Round the big bell upright and turned aside ("HURINUP"'s 390..632 x 150..360), where views_hall
+    hangs the chime (x, y, scale)."""
+    x, y, s = chime
+    left, top = math.floor(x + (390 - 350) * s), math.floor(y + (150 - 34) * s)
+    return left, top, math.ceil(x + (632 - 350) * s) - left, math.ceil(y + (360 - 34) * s) - top
+
+
+for _view, _chime in (('HURIN', VH.HURIN_CHIME), ('GENKAN', VH.GENKAN_CHIME)):
+    twin(f'{_view.lower()}-big-bell-tipped', 'The wind chime, its big bell turned aside on its string', _view,
+         tipped_bell_box(_chime))(
+        lambda view=_view: view_again(view, (VH, 'two_bell_chime', with_options(clapper=True, tipped=True))))
 
 
 # ---------------------------------------------------------------------------------------------
