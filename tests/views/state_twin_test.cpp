@@ -2,7 +2,9 @@
 // twin (the inventory's table) and each StateTwin of the scene lies in the
 // frame of a view where the close-up's object stands (a view Back reaches from
 // the close-up, or the close-up itself for a twin laid over one of its
-// objects), and follows the same flag as that close-up.
+// objects), and follows the same flag as that close-up. A PlaceCue, the sign of
+// a thing still in its place up close, is held to the same frame and is never
+// shown once the thing has left its place.
 #include "views/state_twin.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "inventory/flag_objects.h"
 #include "views/game_scene_fixture.h"
 #include "views/hotspot_table.h"
+#include "views/place_cue.h"
 
 namespace yashiki::testing {
 namespace {
@@ -73,6 +76,14 @@ class StateTwins : public GameSceneTest {
         }
         return false;
     }
+
+    std::vector<PlaceCue*> place_cues() {
+        std::vector<PlaceCue*> found;
+        for (const auto& o : game().scene().objects())
+            for (const auto& c : o->components())
+                if (auto* cue = dynamic_cast<PlaceCue*>(c.get())) found.push_back(cue);
+        return found;
+    }
 };
 
 TEST_F(StateTwins, EveryTwinLiesInTheFrameOfAWiderViewOfItsCloseUp) {
@@ -119,6 +130,73 @@ TEST_F(StateTwins, EveryTwinFollowsTheFlagOfItsCloseUp) {
         *pair.flag = 0;
         frames();
     }
+}
+
+TEST_F(StateTwins, EveryPlaceCueLiesInTheFrameOfAWiderViewOfItsThing) {
+    std::vector<PlaceCue*> cues = place_cues();
+    ASSERT_FALSE(cues.empty()) << "the scene's PlaceCues were not found";
+    for (PlaceCue* cue : cues) {
+        const std::string& name = cue->object().name();
+        ASSERT_NE(cue->Of, nullptr) << name;
+        ASSERT_TRUE(cue->still_there()) << name << " in a new game";
+        std::vector<std::string> wider = it_and_wider_views(view_of(cue->Of));
+        for (SceneObject* sign : cue->Cue) {
+            ASSERT_NE(sign, nullptr) << name;
+            std::string view = view_of(sign);
+            EXPECT_NE(std::find(wider.begin(), wider.end(), view), wider.end())
+                << sign->name() << " lies in \"" << view << "\", neither in \"" << view_of(cue->Of)
+                << "\" nor in a view Back reaches from there";
+            enter(view);
+            frames();
+            auto placement = placement_of(*sign, game().scene().canvas());
+            ASSERT_TRUE(placement.has_value())
+                << sign->name() << " is not shown in \"" << view << "\"";
+            EXPECT_EQ(placement->rect.intersect(visible("ViewWindow")), placement->rect)
+                << sign->name() << " reaches out of the frame of \"" << view << "\"";
+        }
+    }
+}
+
+TEST_F(StateTwins, APlaceCueShowsOnlyWhileItsThingIsInItsPlace) {
+    for (PlaceCue* cue : place_cues()) {
+        int* moved = find_manager_flag(game(), cue->Moved);
+        int* taken = find_manager_flag(game(), cue->Taken);
+        ASSERT_NE(moved, nullptr) << cue->object().name();
+        ASSERT_NE(taken, nullptr) << cue->object().name();
+        struct Case {
+            int moved, taken;
+            bool shown;
+        };
+        for (Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{1, 1, false}, Case{0, 1, false},
+                       Case{0, 0, true}}) {
+            *moved = c.moved;
+            *taken = c.taken;
+            frames();
+            for (SceneObject* sign : cue->Cue) {
+                EXPECT_EQ(sign->shown(), c.shown)
+                    << sign->name() << " with moved " << c.moved << ", taken " << c.taken;
+                if (sign->shown()) {
+                    EXPECT_TRUE(cue->Of->shown())
+                        << sign->name() << " shows while " << cue->Of->name() << " does not";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(StateTwins, APlaceCueWhoseFlagNamesNoIntegerWarnsAndStaysHidden) {
+    SceneObject& shown_object = object("Tobira_1");
+    auto& cue = static_cast<PlaceCue&>(
+        object("Background").add_component(std::make_unique<PlaceCue>(), game()));
+    cue.Moved = "ItemManager.bou_In";
+    cue.Taken = "ItemManager.item9";
+    cue.Cue = {&shown_object};
+    shown_object.show();
+    cue.on_start();
+    cue.on_update();
+    EXPECT_FALSE(shown_object.shown());
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("Taken \"ItemManager.item9\""), std::string::npos) << warnings_[0];
 }
 
 TEST_F(StateTwins, AFlagIsAManagersIntegerFieldNamedByTypeAndField) {

@@ -549,6 +549,21 @@ for _view, _chime in (('HURIN', VH.HURIN_CHIME), ('GENKAN', VH.GENKAN_CHIME)):
 
 
 # ---------------------------------------------------------------------------------------------
+# Not a changed state but a thing still waiting in its place: the hatch's pull handle (item 9) lodged
+# on the hall's great beam, as "TEN" shows it, drawn larger than the beam's scale with a glint so the
+# hall shows there is something up there to knock down. A PlaceCue hides it once the handle falls.
+
+@twin('genkan-beam-handle', 'The pull handle lodged on top of the hall\'s great beam, glinting', 'GENKAN', (326, 16, 52, 46))
+def genkan_beam_handle():
+    k, beam_top = 0.24, 50                  # views_hall.genkan's beam: 720 x 20 from y 50
+    drawn = re.sub(r'<ellipse [^>]*url\(#uiShadow\)[^>]*/>', '', O.I.item9(O.I.Pen(1.6 / k, 1 / k)))  # it lies on no floor
+    handle = g('handle', drawn, transform=f'translate({artlib.f(350 - 100 * k)} {artlib.f(beam_top - 138 * k)}) scale({k})')
+    glint = path('M368 18 l2.2 6.8 l6.8 2.2 l-6.8 2.2 l-2.2 6.8 l-2.2 -6.8 l-6.8 -2.2 l6.8 -2.2 Z', '#fff6d8', 0,
+                 extra='fill-opacity="0.95"')
+    return g('beam-handle', handle, glint), ''
+
+
+# ---------------------------------------------------------------------------------------------
 # The scene must lay each picture over the box it is drawn for.
 
 def scene_rects():
