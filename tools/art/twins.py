@@ -530,6 +530,20 @@ def genkan_monaka():
 
 
 # ---------------------------------------------------------------------------------------------
+# Lock 5: the third tier's top panel swung up off its hollow (as "JUBAKO3OPEN"), seen from above
+# in "JUBAKO2", the tier's lid in the middle of views_house.tier_lid(16, 2).
+
+@twin('jubako2-tier-open', 'The third tier of the tiered box seen from above, its top panel swung up', 'JUBAKO2',
+      (148, 104, 404, 354))
+def jubako2_tier_open():
+    x0, y0, x1, y1 = 184, 150, 516, 446       # inside the lid's two vermilion lines
+    opened = [P.cavity(x0, y0, x1 - x0, y1 - y0),
+              poly([(x0, y0), (x1, y0), (x1 + 30, y0 - 42), (x0 - 30, y0 - 42)], 'url(#lacquer)', LW_OBJ),
+              line(x0 - 18, y0 - 30, x1 + 18, y0 - 30, LW_DET, C['verm'])]
+    return view_again('JUBAKO2', extra_body=g('tier-open', *opened))
+
+
+# ---------------------------------------------------------------------------------------------
 # Lock 11: the chime's big bell turned aside on its string, its clapper in it, as "HURINUP2" shows it,
 # in the views that see the chime from further off. Laid over the clapper (Tama4_Go, Tama4Hiki_Go),
 # which the opened lock needs and which hangs upright in the bell before.
