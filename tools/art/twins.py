@@ -241,6 +241,24 @@ def mae_doors():
 
 
 # ---------------------------------------------------------------------------------------------
+# Lock 6: the three stones left seated in the stone slab at the doors' foot, as "ISIPASS" held them
+# when the lock opened (spot 1 the round stone, spot 5 the square one, spot 6 the triangle), seen in
+# "MAEUP", whose slab has the same six hollows small (views_house.maeup).
+
+MAEUP_SEATED_STONES = ((O.I.item5, 250, 562), (O.I.item6, 350, 584), (O.I.item4, 450, 584))
+
+
+@twin('maeup-stones-seated', 'The three stones seated in the slab at the foot of the doors', 'MAEUP', (238, 549, 224, 48))
+def maeup_stones():
+    k = 0.15
+    stones = []
+    for item, x, y in MAEUP_SEATED_STONES:
+        drawn = re.sub(r'<ellipse [^>]*url\(#uiShadow\)[^>]*/>', '', item(O.I.Pen(1.6 / k, 1 / k)))
+        stones.append(g(None, drawn, transform=f'translate({artlib.f(x - 100 * k)} {artlib.f(y - 104 * k)}) scale({k})'))
+    return g('stones', *stones), ''
+
+
+# ---------------------------------------------------------------------------------------------
 # Lock 3: the bamboo panel of the low cabinet, swung open on its left hinges (as "TAKEPASSOPEN").
 
 def opened_bamboo_panel(low_cabinet):
