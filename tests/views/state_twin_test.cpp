@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "inventory/flag_objects.h"
+#include "puzzles/button_pass_manager.h"
 #include "views/game_scene_fixture.h"
 #include "views/hotspot_table.h"
 #include "views/place_cue.h"
@@ -27,6 +28,7 @@ struct TwinPair {
     SceneObject* of;   // the close-up's object, or its opened view's picture
     SceneObject* twin;
     bool state_twin;  // from a StateTwin of the scene, not the inventory's table
+    bool follows_of;  // a StateTwin without a Flag: it shows while `of` does
 };
 
 class StateTwins : public GameSceneTest {
@@ -37,15 +39,24 @@ class StateTwins : public GameSceneTest {
             SceneObject* twin = item_refs::resolve(items(), row.second);
             if (twin == nullptr) continue;
             SceneObject* of = item_refs::resolve(items(), row.first);
-            found.push_back({twin->name(), item_refs::resolve(items(), row.flag), of, twin, false});
+            found.push_back(
+                {twin->name(), item_refs::resolve(items(), row.flag), of, twin, false, false});
         }
         for (const auto& o : game().scene().objects())
             for (const auto& c : o->components())
                 if (auto* twins = dynamic_cast<StateTwin*>(c.get()))
                     for (SceneObject* twin : twins->Twin)
                         found.push_back({twin == nullptr ? o->name() : twin->name(), twins->flag(),
-                                         twins->Of, twin, true});
+                                         twins->Of, twin, true, twins->Flag.empty()});
         return found;
+    }
+
+    // Puts the close-up in the state (1) or out of it (0): its flag, or the object itself.
+    static void set_state(const TwinPair& pair, int value) {
+        if (pair.follows_of)
+            pair.of->set_shown(value == 1);
+        else
+            *pair.flag = value;
     }
 
     static std::string view_of(const SceneObject* o) {
@@ -93,13 +104,13 @@ TEST_F(StateTwins, EveryTwinLiesInTheFrameOfAWiderViewOfItsCloseUp) {
     for (const TwinPair& pair : all) {
         ASSERT_NE(pair.twin, nullptr) << pair.name;
         ASSERT_NE(pair.of, nullptr) << pair.name;
-        ASSERT_NE(pair.flag, nullptr) << pair.name;
+        ASSERT_TRUE(pair.follows_of || pair.flag != nullptr) << pair.name;
         std::string view = view_of(pair.twin);
         std::vector<std::string> wider = it_and_wider_views(view_of(pair.of));
         EXPECT_NE(std::find(wider.begin(), wider.end(), view), wider.end())
             << pair.name << " lies in \"" << view << "\", neither in \"" << view_of(pair.of)
             << "\" nor in a view Back reaches from there";
-        *pair.flag = 1;
+        set_state(pair, 1);
         enter(view);
         frames();
         // A twin laid over another twin shows only with it.
@@ -111,25 +122,50 @@ TEST_F(StateTwins, EveryTwinLiesInTheFrameOfAWiderViewOfItsCloseUp) {
         EXPECT_FALSE(placement->rect.empty()) << pair.name;
         EXPECT_EQ(placement->rect.intersect(window), placement->rect)
             << pair.name << " reaches out of the frame of \"" << view << "\"";
-        *pair.flag = 0;
+        set_state(pair, 0);
         frames();
     }
 }
 
 TEST_F(StateTwins, EveryTwinFollowsTheFlagOfItsCloseUp) {
     for (const TwinPair& pair : pairs()) {
-        ASSERT_NE(pair.flag, nullptr) << pair.name;
+        ASSERT_TRUE(pair.follows_of || pair.flag != nullptr) << pair.name;
         for (int value : {1, 0, 1}) {
-            *pair.flag = value;
+            set_state(pair, value);
             frames();
             EXPECT_EQ(pair.twin->shown(), value == 1) << pair.name << " with its flag " << value;
             EXPECT_EQ(close_up_shows(*pair.of), value == 1)
                 << pair.of->name() << ", the close-up of " << pair.name << ", with its flag "
                 << value;
         }
-        *pair.flag = 0;
+        set_state(pair, 0);
         frames();
     }
+}
+
+TEST_F(StateTwins, AShutterOpenedOnTheBoardIsOpenInTheWideViewOfTheBox) {
+    auto& board = *game().find_object("ButtonPassManager")->component<ButtonPassManager>();
+    board.APush_Tentou2_3();
+    frames();
+    EXPECT_TRUE(object("Tentou2_Lamp3").shown());
+    EXPECT_TRUE(object("KakureShutter3Open").shown());
+    EXPECT_FALSE(object("KakureShutter4Open").shown());
+    board.APush_Tentou2_3();
+    frames();
+    EXPECT_FALSE(object("KakureShutter3Open").shown());
+}
+
+TEST_F(StateTwins, ATwinWithNeitherFlagNorOfWarnsAndStaysHidden) {
+    SceneObject& shown_object = object("Tobira_1");
+    shown_object.show();
+    auto& twin = static_cast<StateTwin&>(
+        object("Background").add_component(std::make_unique<StateTwin>(), game()));
+    twin.Twin = {&shown_object};
+    twin.on_start();
+    twin.on_update();
+    EXPECT_FALSE(shown_object.shown());
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("neither a Flag nor an Of"), std::string::npos) << warnings_[0];
 }
 
 TEST_F(StateTwins, EveryPlaceCueLiesInTheFrameOfAWiderViewOfItsThing) {
