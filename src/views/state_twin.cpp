@@ -21,6 +21,12 @@ int* find_manager_flag(const Runtime& runtime, std::string_view flag) {
 }
 
 void StateTwin::on_start() {
+    if (Flag.empty()) {
+        if (Of == nullptr)
+            runtime().warn("StateTwin on \"" + object().name() +
+                           "\" has neither a Flag nor an Of to follow; its twin stays hidden");
+        return;
+    }
     flag_ = find_manager_flag(runtime(), Flag);
     if (flag_ == nullptr)
         runtime().warn("StateTwin on \"" + object().name() + "\": Flag \"" + Flag +
@@ -29,7 +35,7 @@ void StateTwin::on_start() {
 }
 
 void StateTwin::on_update() {
-    bool shown = flag_ != nullptr && *flag_ == 1;
+    bool shown = Flag.empty() ? Of != nullptr && Of->shown() : flag_ != nullptr && *flag_ == 1;
     for (SceneObject* twin : Twin)
         set_shown(twin, shown);
 }

@@ -7,6 +7,8 @@
 // object being named like its type ("MoveManager.t6open", "ItemManager.key_In").
 // `Of` names what shows the same state up close: an object that follows the
 // same flag, or the picture of the opened view the flag lets a hotspot enter.
+// Without a `Flag` the twin shows while `Of` itself is shown: a board's lamp,
+// which only the board's handlers switch, is seen again that way.
 #pragma once
 
 #include <string>
@@ -23,7 +25,8 @@ class StateTwin : public Component {
     void on_start() override;
     void on_update() override;
 
-    // The flag's integer, or nullptr if `Flag` names none (then the twin stays hidden).
+    // The flag's integer, or nullptr if `Flag` names none (without a `Flag` the twin
+    // follows `Of`; with one that names nothing it stays hidden).
     int* flag() const { return flag_; }
 
     std::string Flag;

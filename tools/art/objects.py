@@ -157,7 +157,7 @@ USE_CONTROLS = [
     ('denki-socket', 'The lamp fitting over the sandal corner, its socket empty', 'DENKI', 'lamp-fitting',
      (261, 0.5, 178, 119)),
     ('hasigo-socket', 'The attic hatch, its handle socket empty', 'HASIGO', 'hatch', (152, 22, 396, 100)),
-    ('hurin-chime', 'The wind chime without its clapper', 'HURIN', 'wind-chime', (260, 150, 180, 140)),
+    ('hurin-chime', 'The wind chime, its big bell without its clapper', 'HURIN', 'wind-chime', (212, 172, 306, 294)),
     ('kagiana-keyhole', 'The keyhole of the bath door', 'KAGIANA', 'keyhole-plate', (278, 178, 144, 240)),
     ('sandan-keyhole', 'The keyhole of the shelf\'s drawer', 'SANDAN2', 'keyhole-plate', (290, 220, 120, 160)),
     ('kugi-plank', 'The plank nailed over the back wall of the dango box', 'KUGI', 'nailed-plank',
@@ -474,16 +474,28 @@ def getahiki_lit():
     return '\n'.join(out), ''
 
 
-@picture('hurin-clapper', 'The glass clapper hanging in the wind chime', 'HURIN', (310, 160, 80, 80))
+def chime_clapper(chime):
+    """The big bell's clapper (item 7) where views_hall hangs the chime (x, y, scale), and its box."""
+    x, y, s = chime
+    bx, by, r, _ = views_hall.BIG_BELL
+    # In "HURINUP"'s coordinates the clapper runs from its string's top to its strip's foot, 24 wide.
+    x0, y0, x1, y1 = bx - 12, by + 16 + r * 0.2 - 2, bx + 12, by + 16 + r * 2.45 + 3
+    left, top = math.floor(x + (x0 - 350) * s), math.floor(y + (y0 - 34) * s)
+    box = (left, top, math.ceil(x + (x1 - 350) * s) - left, math.ceil(y + (y1 - 34) * s) - top)
+    body = g('clapper', views_hall.bell_clapper(bx, by, r, views_hall.chime_k(s)), transform=views_hall.chime_at(x, y, s))
+    return box, body
+
+
+@picture('hurin-clapper', 'The glass clapper hanging in the wind chime\'s big bell', 'HURIN',
+         chime_clapper(views_hall.HURIN_CHIME)[0])
 def hurin_clapper():
-    # parts.wind_chime at (350, 20), scale 3: the clapper hangs at its local (0, 60).
-    return glass_ball(350, 200, 27), ''
+    return chime_clapper(views_hall.HURIN_CHIME)[1], ''
 
 
-@picture('genkan-clapper', 'The wind chime at the eaves with its glass clapper', 'GENKAN', (440, 96, 20, 20))
+@picture('genkan-clapper', 'The wind chime at the eaves with its glass clapper', 'GENKAN',
+         chime_clapper(views_hall.GENKAN_CHIME)[0])
 def genkan_clapper():
-    # parts.wind_chime at (450, 70), scale 0.6.
-    return glass_ball(450, 106, 5.4, lw=1.6, wave=False), ''
+    return chime_clapper(views_hall.GENKAN_CHIME)[1], ''
 
 
 @picture('genkan-ring', 'The iron ring handle fitted in the floor slab', 'GENKAN', (498, 474, 64, 44))

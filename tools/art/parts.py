@@ -628,24 +628,6 @@ def pot(gid, x, y, s=1.0, lid=True, knob=False):
     return place(gid, x, y, s, *out)
 
 
-def wind_chime(gid, x, y, s=1.0, ball=False):
-    """A glass wind chime: cord from (x, y), the bell, the clapper's string, and the paper strip."""
-    o, d = ow(s), dw(s)
-    out = [line(0, 0, 0, 14, d * 1.2),
-           path('M-30 48 C-30 18 -18 12 0 12 C18 12 30 18 30 48 Z', 'url(#glass)', o),
-           path('M-24 40 q10 -8 20 0 q10 8 20 0', lw=d, extra=f'stroke="{C["verm"]}"'),
-           circle(-10, 26, 3, C['indigo_l'], 0),
-           line(0, 48, 0, 86, d),
-           rect(-14, 86, 28, 66, C['hinoki_l'], d, rx=2),
-           rect(-10, 92, 20, 54, C['hinoki'], d * 0.7, rx=1)]
-    if ball:
-        out.append(circle(0, 60, 9, 'url(#glass)', d))
-    else:
-        out.append(circle(0, 60, 2.5, C['ink'], 0))
-    out.append(path('M-22 40 C-22 24 -12 18 0 18', lw=d, cls='rim'))
-    return place(gid, x, y, s, *out)
-
-
 def ladder(gid, x0, y0, x1, y1, width=70, rungs=8, s=1.0):
     """A wooden ladder from its foot (x0, y0) up to its top (x1, y1)."""
     o, d = ow(s) * s, dw(s) * s

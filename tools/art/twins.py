@@ -18,6 +18,7 @@ Pictures go to assets/pictures/twins/.
 
 import contextlib
 import json
+import math
 import os
 import re
 import sys
@@ -31,7 +32,7 @@ import bath_parts as B
 import lanterns as L
 import objects as O
 import views_house  # noqa: F401  (registers the front room)
-import views_hall  # noqa: F401  (registers the entrance hall)
+import views_hall as VH  # (also registers the entrance hall)
 import views_bath as V
 from registry import VIEWS
 
@@ -237,6 +238,24 @@ def mae_doors():
              P.fusuma(x + 3, y, w, h, motif=1, pull_right=False),
              g('hall-beyond', hall, transform=f'matrix({f(sx)} 0 0 {f(sy)} {f(tx)} {f(ty)})')]
     return view_again('MAE', extra_body='\n'.join(doors))
+
+
+# ---------------------------------------------------------------------------------------------
+# Lock 6: the three stones left seated in the stone slab at the doors' foot, as "ISIPASS" held them
+# when the lock opened (spot 1 the round stone, spot 5 the square one, spot 6 the triangle), seen in
+# "MAEUP", whose slab has the same six hollows small (views_house.maeup).
+
+MAEUP_SEATED_STONES = ((O.I.item5, 250, 562), (O.I.item6, 350, 584), (O.I.item4, 450, 584))
+
+
+@twin('maeup-stones-seated', 'The three stones seated in the slab at the foot of the doors', 'MAEUP', (238, 549, 224, 48))
+def maeup_stones():
+    k = 0.15
+    stones = []
+    for item, x, y in MAEUP_SEATED_STONES:
+        drawn = re.sub(r'<ellipse [^>]*url\(#uiShadow\)[^>]*/>', '', item(O.I.Pen(1.6 / k, 1 / k)))
+        stones.append(g(None, drawn, transform=f'translate({artlib.f(x - 100 * k)} {artlib.f(y - 104 * k)}) scale({k})'))
+    return g('stones', *stones), ''
 
 
 # ---------------------------------------------------------------------------------------------
@@ -526,6 +545,54 @@ def waisu2_monaka():
 def genkan_monaka():
     w, dep = 80, 80 * 0.12                        # views_hall.genkan's shoe cabinet at (500, 208), 80 wide
     return monaka_on_shrine(500 + w * 0.52, 208 - dep * 0.2, w * 0.42)
+
+
+# ---------------------------------------------------------------------------------------------
+# Lock 5: the third tier's top panel swung up off its hollow (as "JUBAKO3OPEN"), seen from above
+# in "JUBAKO2", the tier's lid in the middle of views_house.tier_lid(16, 2).
+
+@twin('jubako2-tier-open', 'The third tier of the tiered box seen from above, its top panel swung up', 'JUBAKO2',
+      (148, 104, 404, 354))
+def jubako2_tier_open():
+    x0, y0, x1, y1 = 184, 150, 516, 446       # inside the lid's two vermilion lines
+    opened = [P.cavity(x0, y0, x1 - x0, y1 - y0),
+              poly([(x0, y0), (x1, y0), (x1 + 30, y0 - 42), (x0 - 30, y0 - 42)], 'url(#lacquer)', LW_OBJ),
+              line(x0 - 18, y0 - 30, x1 + 18, y0 - 30, LW_DET, C['verm'])]
+    return view_again('JUBAKO2', extra_body=g('tier-open', *opened))
+
+
+# ---------------------------------------------------------------------------------------------
+# Lock 11: the chime's big bell turned aside on its string, its clapper in it, as "HURINUP2" shows it,
+# in the views that see the chime from further off. Laid over the clapper (Tama4_Go, Tama4Hiki_Go),
+# which the opened lock needs and which hangs upright in the bell before.
+
+def tipped_bell_box(chime):
+    """Round the big bell upright and turned aside ("HURINUP"'s 390..632 x 150..360), where views_hall
+    hangs the chime (x, y, scale)."""
+    x, y, s = chime
+    left, top = math.floor(x + (390 - 350) * s), math.floor(y + (150 - 34) * s)
+    return left, top, math.ceil(x + (632 - 350) * s) - left, math.ceil(y + (360 - 34) * s) - top
+
+
+for _view, _chime in (('HURIN', VH.HURIN_CHIME), ('GENKAN', VH.GENKAN_CHIME)):
+    twin(f'{_view.lower()}-big-bell-tipped', 'The wind chime, its big bell turned aside on its string', _view,
+         tipped_bell_box(_chime))(
+        lambda view=_view: view_again(view, (VH, 'two_bell_chime', with_options(clapper=True, tipped=True))))
+
+
+# ---------------------------------------------------------------------------------------------
+# Not a changed state but a thing still waiting in its place: the hatch's pull handle (item 9) lodged
+# on the hall's great beam, as "TEN" shows it, drawn larger than the beam's scale with a glint so the
+# hall shows there is something up there to knock down. A PlaceCue hides it once the handle falls.
+
+@twin('genkan-beam-handle', 'The pull handle lodged on top of the hall\'s great beam, glinting', 'GENKAN', (326, 16, 52, 46))
+def genkan_beam_handle():
+    k, beam_top = 0.24, 50                  # views_hall.genkan's beam: 720 x 20 from y 50
+    drawn = re.sub(r'<ellipse [^>]*url\(#uiShadow\)[^>]*/>', '', O.I.item9(O.I.Pen(1.6 / k, 1 / k)))  # it lies on no floor
+    handle = g('handle', drawn, transform=f'translate({artlib.f(350 - 100 * k)} {artlib.f(beam_top - 138 * k)}) scale({k})')
+    glint = path('M368 18 l2.2 6.8 l6.8 2.2 l-6.8 2.2 l-2.2 6.8 l-2.2 -6.8 l-6.8 -2.2 l6.8 -2.2 Z', '#fff6d8', 0,
+                 extra='fill-opacity="0.95"')
+    return g('beam-handle', handle, glint), ''
 
 
 # ---------------------------------------------------------------------------------------------

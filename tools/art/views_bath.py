@@ -83,9 +83,9 @@ def onsen():
     # Bucket corner (right).
     out.append(g('bucket-corner',
                  rect(610, 470, 110, 14, C['cedar'], LW_DET),
-                 B.bucket(None, 640, 474, 0.5, hoops=2),
-                 B.bucket(None, 692, 474, 0.5, hoops=2),
-                 B.bucket(None, 666, 432, 0.5, hoops=1),
+                 B.bucket(None, 640, 474, 0.5, hoops=2, bold_hoops=True),
+                 B.bucket(None, 692, 474, 0.5, hoops=2, bold_hoops=True),
+                 B.bucket(None, 666, 432, 0.5, hoops=1, bold_hoops=True),
                  rim([(618, 466), (618, 436), (636, 426)])))
     # Pool.
     pool = pool_shape()

@@ -86,7 +86,8 @@ def genkan():
     out.append(P.bath_door('bath-door', 604, 92, 100, 274, 0.55))
     # The great beam across the front of the ceiling, and the wind chime hanging from it.
     out.append(P.beam(-10, 50, 720, 20, seed=205, gid='beam'))
-    out.append(P.wind_chime('wind-chime', 450, 70, 0.6))
+    out.append(g('wind-chime', line(450, 70, 450, GENKAN_CHIME[1], 1.6, C['verm']),
+                 two_bell_chime(None, *GENKAN_CHIME, clapper=False)))
     out.append(rect(100, 362, 610, 8, C['cedar_d'], LW_DET))
     # The stone floor: the big slab with its socket, the cushion chest.
     fl, ys = stone_floor(-10, 370, 710, 610, rows=5)
@@ -568,15 +569,50 @@ def tuboup():
 def chime_back():
     out = [rect(0, 0, 700, 600, '#a5825c', 0), P.clay_strokes(10, 60, 680, 520, seed=361, n=18),
            P.beam(-10, -10, 720, 40, seed=362)]
-    out.append(P.shoji(470, 90, 200, 300, cols=2, rows=3, gid='window'))
+    out.append(P.shoji(540, 90, 140, 300, cols=2, rows=3, gid='window'))
     return out
 
 
-@view('HURIN', 'The wind chime at the eaves, without its glass clapper')
+# The chime as "HURINUP" draws it (its pull cord, the small bell on the left and the big one on the
+# right), seen again from further off: where its brass ring hangs in a view, and at what scale.
+HURIN_CHIME = (350, 190, 0.85)
+GENKAN_CHIME = (450, 80, 0.2)
+BIG_BELL = (470, 160, 72, 2)      # "HURINUP"'s big bell: where its string hangs, its radius, its rings
+SMALL_BELL = (230, 160, 36, 1)
+BIG_BELL_TIP = -48                # how far the opened lock leaves the big bell turned aside (degrees)
+
+
+def chime_k(s):
+    """How much thicker the chime's lines are drawn at scale s, for outlines of parts.ow(s) on screen."""
+    return P.ow(s) / LW_OBJ
+
+
+def chime_at(x, y, s):
+    """The transform that hangs "HURINUP"'s chime, its ring at (350, 34) there, from (x, y) at scale s."""
+    return f'translate({f(x - 350 * s)} {f(y - 34 * s)}) scale({f(s)})'
+
+
+def two_bell_chime(gid, x, y, s, clapper=True, tipped=False):
+    """The wind chime with its ring at (x, y), at scale s of "HURINUP"; without `clapper` the big bell
+    hangs empty (item 7 is its clapper), `tipped` turns the big bell aside as the opened lock leaves it."""
+    k = chime_k(s)
+    return g(gid, hurin_cord(k), g('small-bell', bell_on_string(*SMALL_BELL, k=k)), big_bell(clapper, tipped, k),
+             transform=chime_at(x, y, s))
+
+
+def big_bell(clapper=True, tipped=False, k=1.0):
+    x, y, r, rings = BIG_BELL
+    bell = bell_on_string(x, y, r, rings, k=k, clapper=clapper)
+    return g('big-bell', bell, transform=f'rotate({BIG_BELL_TIP} {x} {y})' if tipped else None)
+
+
+@view('HURIN', 'The wind chime at the eaves, its big bell without its glass clapper')
 def hurin():
     out = chime_back()
     out.append(glow(350, 240, 260, 240))
-    out.append(P.wind_chime('wind-chime', 350, 20, 3.0))
+    x, y, s = HURIN_CHIME
+    out.append(g('wind-chime', line(x, 30, x, y, 12 * s * chime_k(s)), line(x, 30, x, y, 8 * s * chime_k(s), C['verm']),
+                 two_bell_chime(None, x, y, s, clapper=False)))
     return '\n'.join(out), ''
 
 
@@ -589,37 +625,48 @@ def hurinup():
     return '\n'.join(out), ''
 
 
-def hurin_cord():
+def hurin_cord(k=1.0):
     """The pull cord: a thick red-and-white braid from a brass ring, a knot with a tassel where it
-    parts to the two bells, so it reads as the thing to pull."""
+    parts to the two bells, so it reads as the thing to pull. k thickens its lines."""
     braid = ''.join(f'M342 {y} L358 {y + 8}' for y in range(46, 118, 12))
-    out = [line(350, 34, 350, 122, 12), line(350, 34, 350, 122, 8, C['verm']),
-           f'<path d="{braid}" stroke="#f4ecd8" stroke-width="3" fill="none"/>',
-           circle(350, 34, 12, 'url(#brass)', LW_DET), circle(346, 30, 3.5, '#fff0c0', 0),
-           path('M350 130 L230 160 M350 130 L470 160', lw=4),
-           circle(350, 128, 11, C['verm'], LW_DET),
-           path('M342 136 L336 196 L364 196 L358 136 Z', C['verm'], LW_DET),
-           hatch(340, 150, 360, 194, 5, vertical=True, color=C['verm_d'], opacity=0.6, lw=1.2)]
+    out = [line(350, 34, 350, 122, 12 * k), line(350, 34, 350, 122, 8 * k, C['verm']),
+           f'<path d="{braid}" stroke="#f4ecd8" stroke-width="{f(3 * k)}" fill="none"/>',
+           circle(350, 34, 12, 'url(#brass)', LW_DET * k), circle(346, 30, 3.5, '#fff0c0', 0),
+           path('M350 130 L230 160 M350 130 L470 160', lw=4 * k),
+           circle(350, 128, 11, C['verm'], LW_DET * k),
+           path('M342 136 L336 196 L364 196 L358 136 Z', C['verm'], LW_DET * k),
+           hatch(340, 150, 360, 194, 5, vertical=True, color=C['verm_d'], opacity=0.6, lw=1.2 * k)]
     return g('cord', *out)
 
 
-def bell_on_string(x, y, r, rings):
-    """A glass bell hung from (x, y) as the chime's board hangs it: string, dome, rings, clapper."""
+def bell_on_string(x, y, r, rings, k=1.0, clapper=True):
+    """A glass bell hung from (x, y) as the chime's board hangs it: string, dome, rings, clapper
+    (without `clapper`, only the hook it hangs from). k thickens its lines."""
     top = y + 16
     cy = top + r * 0.8
+    out = [line(x, y, x, top + 2, LW_DET * k), glass_bell(x, cy, r, rings, LW_OBJ * k, LW_DET * 2 * k)]
+    if clapper:
+        out.append(bell_clapper(x, y, r, k))
+    else:
+        out.append(circle(x, cy - r * 0.6, 2.5 * k, C['ink'], 0))
+    return ''.join(out)
+
+
+def bell_clapper(x, y, r, k=1.0):
+    """The clapper of the bell of radius r hung from (x, y): its string, glass ball and paper strip."""
+    cy = y + 16 + r * 0.8
     clap = cy + r * 0.8 + r * 0.35
-    return ''.join([line(x, y, x, top + 2, LW_DET), glass_bell(x, cy, r, rings),
-                    line(x, cy - r * 0.6, x, clap, 1.5),
-                    circle(x, cy + r * 0.72, max(4, r * 0.12), 'url(#glass)', LW_DET),
-                    rect(x - r * 0.14, clap, r * 0.28, r * 0.5, C['paper'], 1.5)])
+    return ''.join([line(x, cy - r * 0.6, x, clap, 1.5 * k),
+                    circle(x, cy + r * 0.72, max(4, r * 0.12), 'url(#glass)', LW_DET * k),
+                    rect(x - r * 0.14, clap, r * 0.28, r * 0.5, C['paper'], 1.5 * k)])
 
 
-def glass_bell(cx, cy, r, rings, lw=LW_OBJ):
+def glass_bell(cx, cy, r, rings, lw=LW_OBJ, ring_lw=LW_DET * 2):
     out = [path(f'M{f(cx - r)} {f(cy + r * 0.8)} C{f(cx - r)} {f(cy - r * 0.5)} {f(cx - r * 0.6)} {f(cy - r * 0.8)} {f(cx)} {f(cy - r * 0.8)} '
                 f'C{f(cx + r * 0.6)} {f(cy - r * 0.8)} {f(cx + r)} {f(cy - r * 0.5)} {f(cx + r)} {f(cy + r * 0.8)} Z', 'url(#glass)', lw)]
-    for k in range(rings):
-        yy = cy + r * (0.2 + 0.3 * k)
-        out.append(path(f'M{f(cx - r * 0.95)} {f(yy)} Q{f(cx)} {f(yy + r * 0.15)} {f(cx + r * 0.95)} {f(yy)}', lw=LW_DET * 2,
+    for n in range(rings):
+        yy = cy + r * (0.2 + 0.3 * n)
+        out.append(path(f'M{f(cx - r * 0.95)} {f(yy)} Q{f(cx)} {f(yy + r * 0.15)} {f(cx + r * 0.95)} {f(yy)}', lw=ring_lw,
                         extra=f'stroke="{C["verm"]}"'))
     return ''.join(out)
 
