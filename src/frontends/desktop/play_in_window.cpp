@@ -43,6 +43,7 @@ SessionOptions session_options(const PlayOptions& options) {
     session.save = options.save ? *options.save : default_save_path();
     session.first_scene = options.first_scene;
     session.ads = options.ads;
+    session.language = options.language;
     session.house_ads = true;
     return session;
 }

@@ -1,0 +1,143 @@
+"""The catalogue of every word the player reads, and the pictures written once per language.
+
+The words live in gettext PO files at the top of the tree: po/yashiki.pot holds the English (each
+entry's msgid) and po/<code>.po a translation (its msgstr). Entries are named by their msgctxt
+("menu/hints", "hint/07/clue"), which is what the generators ask for, so no generator carries
+the English itself. Each entry's translator comment says where the words appear and how much
+room they have.
+
+A picture whose drawing changes with the language is written to assets/lang/<code>/<path>, one
+copy per language, and never to assets/<path>; a picture that reads the same in every language
+is written once, to assets/<path>. The game resolves a path to the language's copy where one
+exists (docs/scene-format.md).
+"""
+
+import contextlib
+import os
+import re
+import sys
+
+import artlib
+
+PO_DIR = os.path.join(artlib.ROOT, 'po')
+TEMPLATE = os.path.join(PO_DIR, 'yashiki.pot')
+LANGUAGES = ('en', 'ja')
+ASSETS = os.path.dirname(artlib.PICS)
+
+
+def _unquote(s):
+    return re.sub(r'\\(.)', lambda m: {'n': '\n', 't': '\t'}.get(m.group(1), m.group(1)), s)
+
+
+def read_po(path):
+    """The entries of a PO file as {msgctxt: (msgid, msgstr, comment)}; exits naming the line at a fault."""
+    entries, cur, field, comment = {}, {}, None, []
+
+    def close(lineno):
+        if 'msgid' not in cur:
+            return
+        ctx = cur.get('msgctxt')
+        if ctx is None and cur['msgid'] == '':
+            return                                  # the header
+        if ctx is None:
+            sys.exit(f'{path}:{lineno}: entry "{cur["msgid"][:30]}" has no msgctxt')
+        if ctx in entries:
+            sys.exit(f'{path}:{lineno}: msgctxt "{ctx}" appears twice')
+        entries[ctx] = (cur['msgid'], cur.get('msgstr', ''), '\n'.join(comment))
+
+    with open(path, encoding='utf-8') as fh:
+        lines = fh.read().split('\n')
+    for n, raw in enumerate(lines, 1):
+        ln = raw.strip()
+        if not ln:
+            close(n)
+            cur, field, comment = {}, None, []
+        elif ln.startswith('#.'):
+            comment.append(ln[2:].strip())
+        elif ln.startswith('#'):
+            continue
+        else:
+            m = re.match(r'^(msgctxt|msgid|msgstr)\s+"(.*)"$', ln)
+            if m:
+                field = m.group(1)
+                cur[field] = _unquote(m.group(2))
+            elif ln.startswith('"') and ln.endswith('"') and field:
+                cur[field] += _unquote(ln[1:-1])
+            else:
+                sys.exit(f'{path}:{n}: cannot read "{ln[:40]}"')
+    close(len(lines))
+    return entries
+
+
+_TABLES = {}
+_current = ['en']
+
+
+def _table(code):
+    if code not in _TABLES:
+        template = read_po(TEMPLATE)
+        if code == 'en':
+            _TABLES[code] = {k: v[0] for k, v in template.items()}
+        else:
+            path = os.path.join(PO_DIR, f'{code}.po')
+            _TABLES[code] = {k: v[1] for k, v in read_po(path).items() if v[1]}
+            missing = [k for k in template if k not in _TABLES[code]]
+            if missing:
+                sys.exit(f'{path}: no translation for ' + ', '.join(missing[:8])
+                         + (' ...' if len(missing) > 8 else ''))
+    return _TABLES[code]
+
+
+def tr(ctx, **fields):
+    """The words of the catalogue entry `ctx` in the language being drawn, with {fields} filled in."""
+    table = _table(_current[0])
+    if ctx not in table:
+        sys.exit(f'catalogue: no entry "{ctx}" in {TEMPLATE}')
+    return table[ctx].format(**fields) if fields else table[ctx]
+
+
+def language():
+    return _current[0]
+
+
+def japanese():
+    return _current[0] == 'ja'
+
+
+@contextlib.contextmanager
+def drawing_in(code):
+    saved = _current[0]
+    _current[0] = code
+    try:
+        yield
+    finally:
+        _current[0] = saved
+
+
+def localized_path(rel, code):
+    """Where the copy in language `code` of the picture at assets/<rel> lives."""
+    return os.path.join(ASSETS, 'lang', code, rel)
+
+
+def write_picture(path, make):
+    """Writes the picture make() draws at `path` (under assets/pictures): once when every language
+    draws it alike, else once per language under assets/lang/. Returns the files written."""
+    rel = os.path.relpath(path, ASSETS)
+    drawn = {}
+    for code in LANGUAGES:
+        with drawing_in(code):
+            drawn[code] = make()
+    copies = [localized_path(rel, code) for code in LANGUAGES]
+    if len(set(drawn.values())) == 1:
+        for stale in copies:
+            if os.path.exists(stale):
+                os.remove(stale)
+        return [artlib.write_svg(path, drawn[LANGUAGES[0]])]
+    if os.path.exists(path):
+        os.remove(path)
+    return [artlib.write_svg(copy, drawn[code]) for copy, code in zip(copies, LANGUAGES)]
+
+
+def contexts():
+    """Every entry's name, in the template's order."""
+    return list(_table('en'))
