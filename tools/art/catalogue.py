@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """The catalogue of every word the player reads, and the pictures written once per language.
 
 The words live in gettext PO files at the top of the tree: po/yashiki.pot holds the English (each
@@ -10,6 +11,8 @@ A picture whose drawing changes with the language is written to assets/lang/<cod
 copy per language, and never to assets/<path>; a picture that reads the same in every language
 is written once, to assets/<path>. The game resolves a path to the language's copy where one
 exists (docs/scene-format.md).
+
+    tools/art/catalogue.py --check     # every entry translated, against the template's English
 """
 
 import contextlib
@@ -141,3 +144,30 @@ def write_picture(path, make):
 def contexts():
     """Every entry's name, in the template's order."""
     return list(_table('en'))
+
+
+def problems():
+    """What is wrong with the translations against the template, one line each."""
+    found = []
+    template = read_po(TEMPLATE)
+    for code in LANGUAGES[1:]:
+        path = os.path.relpath(os.path.join(PO_DIR, f'{code}.po'), artlib.ROOT)
+        translation = read_po(os.path.join(artlib.ROOT, path))
+        for ctx, (msgid, _, _) in template.items():
+            if ctx not in translation:
+                found.append(f'{path}: no entry "{ctx}"')
+            elif translation[ctx][0] != msgid:
+                found.append(f'{path}: "{ctx}" translates an old English text; update its msgid')
+            elif not translation[ctx][1]:
+                found.append(f'{path}: "{ctx}" is not translated')
+        found += [f'{path}: "{ctx}" is not in the template' for ctx in translation if ctx not in template]
+    return found
+
+
+if __name__ == '__main__':
+    if sys.argv[1:] != ['--check']:
+        sys.exit('usage: catalogue.py --check')
+    wrong = problems()
+    for line in wrong:
+        print(line)
+    sys.exit(1 if wrong else 0)
