@@ -332,7 +332,7 @@ def plaque(x, y, w, h, label, lt, size=None, dim=False, key='serif-bold', icon='
     if not dim:
         out.append(artlib.rim([(x + 10, y + h - 14), (x + 10, y + 10), (x + w - 14, y + 10)], 2))
     if label:
-        size = size or h * 0.42
+        size = fitting_size(label, size or h * 0.42, w - 32, key, icon)
         cx = x + w / 2
         if icon:
             iw = size * 1.1
@@ -345,6 +345,15 @@ def plaque(x, y, w, h, label, lt, size=None, dim=False, key='serif-bold', icon='
     elif icon:
         out.append(icon_mark(icon, x + w / 2, y + h / 2, h * 0.28, ink))
     return '\n'.join(out)
+
+
+def fitting_size(label, size, room, key, icon):
+    """The type size, at most `size`, at which the label (after its icon) fits `room` px."""
+    def needed(sz):
+        return Lettering.width(label, sz, key) + (sz * 1.45 if icon else 0)
+    while size > 12 and needed(size) > room:
+        size -= 1
+    return size
 
 
 def icon_mark(kind, cx, cy, r, color):

@@ -107,7 +107,7 @@ async function boot() {
   const sound = new Sound();
   const module = await window.createYashiki();
   const game = new module.Game(pageHost(sound));
-  const problem = game.start();
+  const problem = game.start((navigator.languages || [navigator.language]).join(','));
   if (problem) {
     notice.textContent = `The game cannot start: ${problem}`;
     return;

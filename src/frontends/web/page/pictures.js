@@ -125,11 +125,12 @@ export class PictureShelf {
     if (entry) return entry;
     const info = this.describe(index);
     entry = { state: 'placeholder', label: info.label, fill: info.color };
-    if (!info.placeholder) this.load(entry, info.key);
+    if (!info.placeholder) this.load(entry, info.file);
     this.entries.set(index, entry);
     return entry;
   }
 
+  // key: where the picture of the game's language lies under assets/.
   load(entry, key) {
     entry.state = 'loading';
     entry.image = new Image();
