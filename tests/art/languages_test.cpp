@@ -44,7 +44,7 @@ TEST(ArtLanguages, EveryPictureWithWordsExistsInEveryLanguage) {
 
 TEST(ArtLanguages, NoPictureSetsWordsInAFontAtRunTime) {
     std::size_t pictures = 0;
-    for (const fs::path& top : {kAssets / "pictures", kAssets / "lang"}) {
+    for (const fs::path& top : {kAssets / "pictures", kAssets / "ads", kAssets / "lang"}) {
         for (const auto& entry : fs::recursive_directory_iterator(top)) {
             if (entry.path().extension() != ".svg") continue;
             ++pictures;
