@@ -12,7 +12,8 @@ copy per language, and never to assets/<path>; a picture that reads the same in 
 is written once, to assets/<path>. The game resolves a path to the language's copy where one
 exists (docs/scene-format.md).
 
-    tools/art/catalogue.py --check     # every entry translated, against the template's English
+    tools/art/catalogue.py --check     # every entry translated, against the template's English,
+                                       # and the hint pages' English as docs/walkthrough.md has it
 """
 
 import contextlib
@@ -164,10 +165,51 @@ def problems():
     return found
 
 
+WALKTHROUGH = os.path.join(artlib.ROOT, 'docs', 'walkthrough.md')
+
+
+def _section(text, title):
+    m = re.search(r'^## *\d*\.? *' + title + r'\s*$', text, re.M)
+    if not m:
+        return ''
+    rest = text[m.end():]
+    nxt = re.search(r'^## ', rest, re.M)
+    return rest[:nxt.start()] if nxt else rest
+
+
+def _prose(raw):
+    body = ' '.join(raw.split()).replace('`', '').replace('**', '')
+    body = re.sub(r"(\w)'(\w)", '\\1\u2019\\2', body)          # apostrophes
+    return re.sub(r'"(\S[^"]*)"', '\u201c\\1\u201d', body)        # quotation marks
+
+
+def walkthrough_hints():
+    """The hint pages' English as docs/walkthrough.md sets it out, {msgctxt: text}."""
+    with open(WALKTHROUGH, encoding='utf-8') as fh:
+        text = fh.read()
+    found = {}
+    for m in re.finditer(r'\*\*Page (\d+)\.\*\*(.*?)(?=\n\s*\n|\*\*Page \d+\.\*\*|\Z)',
+                         _section(text, 'The hint pages'), re.S):
+        found[f'hint/{int(m.group(1)):02d}/answer'] = _prose(m.group(2))
+    for m in re.finditer(r'\*\*Page (\d+): (.+?)\.\*\*\s*Nudge:(.*?)Clue:(.*?)(?=\n\s*\n|\Z)',
+                         _section(text, 'The hint steps'), re.S):
+        for part, raw in zip(('puzzle', 'nudge', 'clue'), m.groups()[1:]):
+            found[f'hint/{int(m.group(1)):02d}/{part}'] = _prose(raw)
+    return found
+
+
+def walkthrough_problems():
+    """Where the walkthrough's hint text and the catalogue's English have drifted apart."""
+    english = {k: v[0] for k, v in read_po(TEMPLATE).items() if k.startswith('hint/')}
+    told = walkthrough_hints()
+    return [f'docs/walkthrough.md and po/yashiki.pot differ at "{k}"'
+            for k in sorted(set(english) | set(told)) if english.get(k) != told.get(k)]
+
+
 if __name__ == '__main__':
     if sys.argv[1:] != ['--check']:
         sys.exit('usage: catalogue.py --check')
-    wrong = problems()
+    wrong = problems() + walkthrough_problems()
     for line in wrong:
         print(line)
     sys.exit(1 if wrong else 0)
