@@ -34,7 +34,8 @@ def _unquote(s):
 
 
 def read_po(path):
-    """The entries of a PO file as {msgctxt: (msgid, msgstr, comment)}; exits naming the line at a fault."""
+    """The entries of a PO file as {msgctxt: (msgid, msgstr, comment)}; exits naming the line at a fault.
+    A translation marked fuzzy counts as none, as gettext has it."""
     entries, cur, field, comment = {}, {}, None, []
 
     def close(lineno):
@@ -47,7 +48,8 @@ def read_po(path):
             sys.exit(f'{path}:{lineno}: entry "{cur["msgid"][:30]}" has no msgctxt')
         if ctx in entries:
             sys.exit(f'{path}:{lineno}: msgctxt "{ctx}" appears twice')
-        entries[ctx] = (cur['msgid'], cur.get('msgstr', ''), '\n'.join(comment))
+        msgstr = '' if cur.get('fuzzy') else cur.get('msgstr', '')
+        entries[ctx] = (cur['msgid'], msgstr, '\n'.join(comment))
 
     with open(path, encoding='utf-8') as fh:
         lines = fh.read().split('\n')
@@ -58,6 +60,8 @@ def read_po(path):
             cur, field, comment = {}, None, []
         elif ln.startswith('#.'):
             comment.append(ln[2:].strip())
+        elif ln.startswith('#,'):
+            cur['fuzzy'] = 'fuzzy' in re.split(r'[,\s]+', ln[2:])
         elif ln.startswith('#'):
             continue
         else:
