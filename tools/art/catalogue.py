@@ -18,6 +18,7 @@ exists (docs/scene-format.md).
 
 import contextlib
 import os
+import random
 import re
 import sys
 
@@ -79,6 +80,7 @@ def read_po(path):
 
 _TABLES = {}
 _current = ['en']
+_asked = []         # the entries the picture being drawn has asked for
 
 
 def _table(code):
@@ -99,6 +101,7 @@ def _table(code):
 def tr(ctx, **fields):
     """The words of the catalogue entry `ctx` in the language being drawn, with {fields} filled in."""
     table = _table(_current[0])
+    _asked.append(ctx)
     if ctx not in table:
         sys.exit(f'catalogue: no entry "{ctx}" in {TEMPLATE}')
     return table[ctx].format(**fields) if fields else table[ctx]
@@ -127,23 +130,45 @@ def localized_path(rel, code):
     return os.path.join(ASSETS, 'lang', code, rel)
 
 
+def _says_the_same(contexts):
+    """Whether these entries read alike in every language (a name, a number)."""
+    return all(len({_table(code)[c] for code in LANGUAGES}) == 1 for c in contexts)
+
+
 def write_picture(path, make):
-    """Writes the picture make() draws at `path` (under assets/pictures): once when every language
-    draws it alike, else once per language under assets/lang/. Returns the files written."""
-    rel = os.path.relpath(path, ASSETS)
-    drawn = {}
-    for code in LANGUAGES:
+    """Writes the picture make() draws at `path` (under assets/): once when it asks the catalogue
+    for nothing that reads differently by language, else once per language under assets/lang/.
+    Returns the files written."""
+    before = random.getstate()
+    _asked.clear()
+    with drawing_in(LANGUAGES[0]):
+        drawn = {LANGUAGES[0]: make()}
+    if _says_the_same(_asked):
+        return write_copies(path, drawn)
+    # Each language draws from the same random numbers (scattered grain, snow), so only the
+    # words differ; what follows goes on from where the first language's drawing left them.
+    after = random.getstate()
+    for code in LANGUAGES[1:]:
+        random.setstate(before)
         with drawing_in(code):
             drawn[code] = make()
-    copies = [localized_path(rel, code) for code in LANGUAGES]
-    if len(set(drawn.values())) == 1:
-        for stale in copies:
-            if os.path.exists(stale):
-                os.remove(stale)
-        return [artlib.write_svg(path, drawn[LANGUAGES[0]])]
-    if os.path.exists(path):
-        os.remove(path)
-    return [artlib.write_svg(copy, drawn[code]) for copy, code in zip(copies, LANGUAGES)]
+    random.setstate(after)
+    return write_copies(path, drawn)
+
+
+def write_copies(path, drawn):
+    """Writes {code: SVG} for the picture at `path` (under assets/): the one common file when a
+    single drawing or identical ones are given, else each language's copy; removes the others."""
+    rel = os.path.relpath(path, ASSETS)
+    copies = {code: localized_path(rel, code) for code in LANGUAGES}
+    common = len(set(drawn.values())) == 1
+    stale = list(copies.values()) if common else [path]
+    for file in stale:
+        if os.path.exists(file):
+            os.remove(file)
+    if common:
+        return [artlib.write_svg(path, next(iter(drawn.values())))]
+    return [artlib.write_svg(copies[code], drawn[code]) for code in LANGUAGES]
 
 
 def contexts():

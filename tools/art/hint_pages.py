@@ -306,7 +306,7 @@ def main(argv):
             drawn[code] = pictures()
     written = []
     for name in drawn[T.LANGUAGES[0]]:
-        written += T.write_picture(os.path.join(OUT, name), lambda n=name: drawn[T.language()][n])
+        written += T.write_copies(os.path.join(OUT, name), {code: drawn[code][name] for code in T.LANGUAGES})
     print(f'{len(written)} hint pictures -> {os.path.relpath(OUT, ROOT)} and assets/lang/*/pictures/hints')
     artlib.render_pngs(written, png_dir)
 
