@@ -2,6 +2,7 @@
 // game in a window.
 #include "host/command_line.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "host/frontend.h"
 #include "host/script_runner.h"
 #include "host/session.h"
+#include "platform/language.h"
 
 namespace yashiki {
 
@@ -28,6 +30,7 @@ int run_script(const CommandLine& line, const char* argv0) {
     options.save = line.save;
     options.first_scene = line.first_scene;
     options.ads = line.ads;
+    options.language = line.language.value_or(std::string(kLanguages[0]));
     options.print = [](const std::string& text) { std::cout << text << std::endl; };
     options.warn = warn_on_stderr;
 #ifdef YASHIKI_HAS_DESKTOP
@@ -61,6 +64,8 @@ int play([[maybe_unused]] const CommandLine& line, [[maybe_unused]] const char* 
     PlayOptions options{assets_for(line, argv0), line.save,         line.first_scene,
                         line.fullscreen,         line.window_scale, line.ads};
     options.quit_after_first_frame = line.quit_after_first_frame;
+    options.language = line.language.value_or(
+        locale_language(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
     return play_in_window(options);
 #else
     warn_on_stderr("this build has no window; run a script with --script FILE (see --help)");

@@ -1,6 +1,9 @@
 // Loading a scene file into a throwaway game with a store in memory.
 #include "host/check_scene.h"
 
+#include <string_view>
+#include <vector>
+
 #include "game/components.h"
 #include "platform/game.h"
 #include "platform/picture_header.h"
@@ -30,6 +33,41 @@ std::optional<std::string> refused_pictures(const std::filesystem::path& file,
     return report;
 }
 
+// A picture that carries words must have a copy in every language, and every path must
+// resolve in every language; one line per picture and language that fails.
+std::string missing_copies(const std::filesystem::path& file, const AssetLibrary& library) {
+    std::string report;
+    auto add = [&](const std::string& line) {
+        report += (report.empty() ? "" : "\n") + file.string() + ": " + line;
+    };
+    for (const Picture* picture : library.pictures()) {
+        if (picture->placeholder()) continue;
+        std::vector<std::string_view> with_copy, without_copy;
+        std::vector<std::string> unresolved;
+        for (std::string_view code : kLanguages) {
+            auto found = library.picture_file(picture->key, code);
+            if (!found) {
+                without_copy.push_back(code);
+                unresolved.push_back(found.error());
+                continue;
+            }
+            if (auto refusal = picture_refusal(*found); refusal && *found != picture->file)
+                add("picture \"" + picture->key + "\" in " + std::string(code) + " " + *refusal);
+            bool copy = found->lexically_relative(library.root()).begin()->string() == "lang";
+            (copy ? with_copy : without_copy).push_back(code);
+        }
+        if (with_copy.empty()) {
+            for (const std::string& error : unresolved)
+                add(error);
+            continue;
+        }
+        for (std::string_view code : without_copy)
+            add("picture \"" + picture->key + "\" has words but no copy in lang/" +
+                std::string(code) + " (it has one in lang/" + std::string(with_copy.front()) + ")");
+    }
+    return report;
+}
+
 }  // namespace
 
 std::optional<std::string> check_scene_file(const std::filesystem::path& file,
@@ -48,7 +86,11 @@ std::optional<std::string> check_scene_file(const std::filesystem::path& file,
     Game game(none, Services{store, sound, browser, ads, Settings{}, nullptr});
     auto scene = scenes.load_file(file, game);
     if (!scene) return scene.error();
-    return refused_pictures(file, library);
+    std::string report = refused_pictures(file, library).value_or("");
+    std::string missing = missing_copies(file, library);
+    if (!missing.empty()) report += (report.empty() ? "" : "\n") + missing;
+    if (report.empty()) return std::nullopt;
+    return report;
 }
 
 }  // namespace yashiki

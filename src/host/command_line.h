@@ -19,6 +19,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> save;
     std::string first_scene = "TitleScene";
+    // --language; unset, a window follows the system's locale and a script draws English.
+    std::optional<std::string> language;
     bool fullscreen = false;
     int window_scale = 0;  // 0: fit the screen
     bool ads = true;

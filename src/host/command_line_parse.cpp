@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "host/command_line.h"
+#include "platform/assets.h"
 
 namespace yashiki {
 
@@ -47,6 +48,13 @@ struct Parser {
         return std::nullopt;
     }
 
+    std::optional<std::string> language(std::string_view code) {
+        if (!known_language(code))
+            return "--language needs en or ja, not \"" + std::string(code) + "\"";
+        line.language = std::string(code);
+        return std::nullopt;
+    }
+
     std::optional<std::string> flag(std::string_view option) {
         if (option == "--help") return set_mode(Mode::Help, option);
         if (option == "--version") return set_mode(Mode::Version, option);
@@ -78,6 +86,8 @@ struct Parser {
             line.assets = v;
         else if (option == "--window-scale")
             return window_scale(v);
+        else if (option == "--language")
+            return language(v);
         return std::nullopt;
     }
 
@@ -88,8 +98,8 @@ struct Parser {
             inline_value = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        for (std::string_view option :
-             {"--script", "--check-scene", "--save", "--scene", "--assets", "--window-scale"}) {
+        for (std::string_view option : {"--script", "--check-scene", "--save", "--scene",
+                                        "--assets", "--window-scale", "--language"}) {
             if (arg != option) continue;
             auto v = value(option, inline_value);
             if (!v) return v.error();
@@ -128,6 +138,9 @@ Options:
   --window-scale N    size the window N times (1 to 16) its base size instead
                       of fitting it to the screen
   --no-ads            show no adverts
+  --language CODE     draw the game in English (en) or Japanese (ja); without
+                      it a window follows LC_ALL, LC_MESSAGES or LANG, and a
+                      script draws English
   --quit-after-first-frame
                       quit once the first frame is shown (to time the start)
   --help              show this help

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/assets.h"
 #include "platform/game.h"
 
 namespace yashiki {
@@ -19,6 +20,7 @@ struct PlayOptions {
     int window_scale = 0;  // 0: fit the screen
     bool ads = true;
     bool quit_after_first_frame = false;
+    std::string language = std::string(kLanguages[0]);
 };
 
 // Draws what a player would see of a game into a PNG file, without a window.

@@ -1,5 +1,5 @@
 // The commands that drive the game: press, tap, wait, frames, set, print,
-// restart and screenshot.
+// restart, screenshot and language.
 #include "host/script_commands.h"
 
 #include <cmath>
@@ -93,6 +93,13 @@ Outcome screenshot(Context& context, const Line& line) {
     return std::nullopt;
 }
 
+// Draws the game in another language from the next frame on, as a player's switch does.
+Outcome language(Context& context, const Line& line) {
+    if (auto refused = context.assets().set_language(line.words[1]))
+        return Failure{"a language the game is drawn in (en or ja)", *refused};
+    return std::nullopt;
+}
+
 Outcome expect(Context& context, const Line& line) {
     return run_expect(context, line);
 }
@@ -107,6 +114,7 @@ constexpr Command kCommands[] = {
     {"print", "print Component.field, or print state", 1, 1, true, print},
     {"restart", "restart", 0, 0, true, restart},
     {"screenshot", "screenshot FILE.png", 1, 1, true, screenshot},
+    {"language", "language CODE", 1, 1, false, language},
 };
 
 std::string command_names() {

@@ -6,8 +6,9 @@ namespace yashiki::script {
 namespace {
 
 SessionOptions session_options(const ScriptOptions& options) {
-    return {options.assets, options.save, options.first_scene, options.ads,
-            options.extra_components};
+    SessionOptions session{options.assets, options.save,     options.first_scene,
+                           options.ads,    options.language, options.extra_components};
+    return session;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ class Context {
     std::optional<std::string> restart() { return session_.restart(); }
     World world() { return {session_.game(), session_.registry()}; }
     Game& game() { return session_.game(); }
+    AssetLibrary& assets() { return session_.assets(); }
     const std::string& first_scene() const { return session_.options().first_scene; }
 
     // Runs `count` frames, or none and a failure when that would pass ScriptOptions::max_frames.

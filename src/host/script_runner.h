@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/frontend.h"
+#include "platform/assets.h"
 #include "platform/component_registry.h"
 
 namespace yashiki {
@@ -28,6 +29,7 @@ struct ScriptOptions {
     std::optional<std::filesystem::path> save;
     std::string first_scene = "TitleScene";
     bool ads = true;
+    std::string language = std::string(kLanguages[0]);
     // Component types beyond the game's, for test fixtures.
     std::function<void(ComponentRegistry&)> extra_components;
     // Makes the renderer for screenshot on first use; unset, screenshot fails.

@@ -60,7 +60,7 @@ Expected<Settings> load_settings(const std::filesystem::path& assets) {
 Session::Session(SessionOptions options, Backends backends)
     : options_(std::move(options)),
       backends_(std::move(backends)),
-      assets_(options_.assets),
+      assets_(options_.assets, options_.language),
       scenes_(registry_, assets_) {
     register_game_components(registry_);
     if (options_.keep_scene_files) scenes_.keep_files();

@@ -24,6 +24,8 @@ struct SessionOptions {
     std::optional<std::filesystem::path> save;
     std::string first_scene = "TitleScene";
     bool ads = true;
+    // The language the pictures are drawn in (one of kLanguages).
+    std::string language = std::string(kLanguages[0]);
     // Component types beyond the game's, for test fixtures.
     std::function<void(ComponentRegistry&)> extra_components;
     // Shows the game's own house adverts (ads/house-ads.json) in place of the

@@ -21,7 +21,7 @@ Expected<CommandLine> parse(std::vector<std::string_view> args) {
 
 TEST(CommandLineParse, ReadsEveryOption) {
     auto line = parse({"--script", "run.script", "--save=s.db", "--scene", "GameScene", "--assets",
-                       "a", "--fullscreen", "--window-scale", "3", "--no-ads"});
+                       "a", "--fullscreen", "--window-scale", "3", "--no-ads", "--language", "ja"});
     ASSERT_TRUE(line) << line.error();
     EXPECT_EQ(line->mode, CommandLine::Mode::Script);
     EXPECT_EQ(line->script, "run.script");
@@ -31,6 +31,7 @@ TEST(CommandLineParse, ReadsEveryOption) {
     EXPECT_TRUE(line->fullscreen);
     EXPECT_EQ(line->window_scale, 3);
     EXPECT_FALSE(line->ads);
+    EXPECT_EQ(line->language, "ja");
 }
 
 TEST(CommandLineParse, PlaysByDefault) {
@@ -55,6 +56,7 @@ TEST(CommandLineParse, RefusesWhatItCannotUse) {
         {{"--window-scale", "0"}, "--window-scale needs a whole number from 1 to 16, not \"0\""},
         {{"--window-scale", "2x"}, "--window-scale needs a whole number from 1 to 16, not \"2x\""},
         {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+        {{"--language", "fr"}, "--language needs en or ja, not \"fr\""},
         {{"run.script"}, "unexpected argument \"run.script\""},
         {{"--script", "a", "--check-scene", "b"},
          "--check-scene cannot be combined with another of --script, --check-scene, --help, "
@@ -107,6 +109,16 @@ TEST(CommandLineProcess, CheckSceneFindsTheAssetsAboveTheScenesFolder) {
     ProcessRun run = run_yashiki({"--check-scene", kPlain.string()});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, kPlain.string() + ": ok\n");
+}
+
+TEST(CommandLineProcess, CheckSceneNamesAPictureWithWordsMissingALanguage) {
+    const auto words =
+        std::filesystem::path(YASHIKI_TEST_DATA) / "languages" / "assets" / "scenes" / "Words.json";
+    ProcessRun run = run_yashiki({"--check-scene", words.string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, words.string() +
+                           ": picture \"pictures/sign.svg\" has words but no copy in lang/ja (it "
+                           "has one in lang/en)\n");
 }
 
 TEST(CommandLineProcess, CheckSceneFailsOnABadScene) {

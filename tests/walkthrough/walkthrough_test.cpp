@@ -49,10 +49,16 @@ TEST_P(Walkthrough, PlaysOnlyAsAPlayerDoes) {
         EXPECT_TRUE(GetParam().commands.contains(command)) << command;
 }
 
-TEST_P(Walkthrough, PassesOnTheRealScenes) {
-    ScriptOptions options = script_options(YASHIKI_SOURCE_ASSETS_DIR, "TitleScene");
-    ScriptResult result = ScriptRunner(options).run_file(path_of(GetParam()));
-    EXPECT_TRUE(result.passed) << result.message;
+// In every language: the pictures differ, the game does not.
+TEST_P(Walkthrough, PassesOnTheRealScenesInEveryLanguage) {
+    for (std::string_view language : kLanguages) {
+        SCOPED_TRACE(language);
+        ScriptOptions options = script_options(YASHIKI_SOURCE_ASSETS_DIR, "TitleScene");
+        options.language = std::string(language);
+        ScriptResult result = ScriptRunner(options).run_file(path_of(GetParam()));
+        EXPECT_TRUE(result.passed) << result.message;
+        EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import artlib
+import catalogue
 from artlib import document
 import views_bath  # noqa: F401  (registers the bath's views)
 import views_attic  # noqa: F401  (registers the attic)
@@ -40,6 +41,11 @@ def write(rel, svg, written):
     written.append(artlib.write_svg(os.path.join(PICS, rel), svg))
 
 
+def drawn(name, title, fn):
+    body, extra = fn()
+    return document(name, title, body + '\n' + VIGNETTE, extra)
+
+
 def main(argv):
     args = argv[1:]
     png_dir = artlib.png_option(args)
@@ -52,8 +58,8 @@ def main(argv):
             if name not in VIEWS:
                 sys.exit(f'unknown view {name}')
             title, fn = VIEWS[name]
-            body, extra = fn()
-            write(os.path.join('views', f'{name}.svg'), document(name, title, body + '\n' + VIGNETTE, extra), written)
+            written += catalogue.write_picture(os.path.join(PICS, 'views', f'{name}.svg'),
+                                               lambda: drawn(name, title, fn))
     if only_effects or not args:
         for rel, (title, fn) in effects_bath.PICTURES.items():
             body, extra = fn()

@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
-"""Sets the hint pages from the walkthrough's text as pictures: a paper scroll per page, in three steps.
+"""Sets the hint pages from the catalogue's words as pictures: a paper scroll per page, in three steps.
 
     tools/art/hint_pages.py                  # every page, from docs/walkthrough.md
     tools/art/hint_pages.py --png DIR        # also render each picture to DIR (needs rsvg-convert)
 
-Reads the sections "The hint pages" ("**Page N.** answer", one paragraph each) and "The hint steps"
-("**Page N: puzzle.** Nudge: ... Clue: ...") of docs/walkthrough.md and writes, for every page:
+Reads the entries "hint/NN/puzzle", "…/nudge", "…/clue" and "…/answer" of the catalogue (po/, see
+catalogue.py; the English first came from docs/walkthrough.md) and writes, for every page and in
+every language, under assets/lang/<code>/pictures/hints/:
 
-    assets/pictures/hints/page-NN.svg         the page (700 x 1000, the viewer's size): its puzzle and nudge
-    assets/pictures/hints/page-NN-clue.svg    the paper (584 x 700) laid over it on the first tap
-    assets/pictures/hints/page-NN-answer.svg  the paper laid over it on the second tap
+    page-NN.svg         the page (700 x 1000, the viewer's size): its puzzle and nudge
+    page-NN-clue.svg    the paper (584 x 700) laid over it on the first tap
+    page-NN-answer.svg  the paper laid over it on the second tap
 
-plus hints/blank.svg, an empty scroll for the viewer's unused entries. The paper pictures repeat
+plus assets/pictures/hints/blank.svg, an empty scroll for the viewer's unused entries. The paper pictures repeat
 the page's paper exactly, so the step changes only the writing. Each step's type size is chosen so
-that its longest text still fits, and every page uses it. Re-run it whenever the text changes.
+that its longest text still fits, and every page of that language uses it. Re-run it whenever the text changes.
 
 The viewer's page controls (back, close, forward) lie over the band below the scroll's lower
 roller (y 895 to 985); the pages leave that band to them.
@@ -28,10 +29,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artlib
 from artlib import C, f, rect, circle, ellipse, line, path
 import ui_kit as K
+import catalogue as T
+from catalogue import tr
 
 ROOT = artlib.ROOT
 OUT = os.path.join(ROOT, 'assets', 'pictures', 'hints')
-SOURCE = os.path.join(ROOT, 'docs', 'walkthrough.md')
 
 W, H = 700, 1000
 PAPER = (58, 108, 584, 700)         # x, y, width, height of the paper on the page
@@ -43,55 +45,29 @@ SIZES = [40, 38, 36, 35, 34, 33, 32, 31, 30, 29, 28]
 LEADING = 1.42
 LABEL_SIZE = 25
 STEPS = ('nudge', 'clue', 'answer')
-LABELS = {'nudge': 'Where to look', 'clue': 'A stronger clue', 'answer': 'The answer'}
-CUES = {'nudge': 'Tap for a stronger clue', 'clue': 'Tap to see the answer'}
+PARTS = ('puzzle',) + STEPS
 
 
-def section(text, title, md_path):
-    m = re.search(r'^## *\d*\.? *' + title + r'\s*$', text, re.M)
-    if not m:
-        sys.exit(f'hint_pages: no section "{title}" in {md_path}')
-    sec = text[m.end():]
-    nxt = re.search(r'^## ', sec, re.M)
-    return sec[:nxt.start()] if nxt else sec
+def label(step):
+    return tr(f'hints/label-{step}')
 
 
-def prose(raw):
-    body = ' '.join(raw.split())
-    body = body.replace('`', '').replace('**', '')
-    body = re.sub(r"(\w)'(\w)", '\\1\u2019\\2', body)          # apostrophes
-    body = re.sub(r'"(\S[^"]*)"', '\u201c\\1\u201d', body)       # quotation marks
-    return body
+def cue_words(step):
+    return tr({'nudge': 'hints/cue-clue', 'clue': 'hints/cue-answer'}[step])
 
 
-def numbered(found, what):
-    if not found:
-        sys.exit(f'hint_pages: no {what} found')
-    n = max(found) + 1
-    missing = [i for i in range(n) if i not in found]
-    if missing:
-        sys.exit(f'hint_pages: {what} missing for pages {missing}')
-    return [found[i] for i in range(n)]
+def has_cue(step):
+    return step != 'answer'
 
 
-def read_pages(md_path=SOURCE):
-    """Each page as {'puzzle', 'nudge', 'clue', 'answer'}."""
-    with open(md_path, encoding='utf-8') as fh:
-        text = fh.read()
-    answers = {}
-    for pm in re.finditer(r'\*\*Page (\d+)\.\*\*(.*?)(?=\n\s*\n|\*\*Page \d+\.\*\*|\Z)',
-                          section(text, 'The hint pages', md_path), re.S):
-        answers[int(pm.group(1))] = prose(pm.group(2))
-    steps = {}
-    for pm in re.finditer(r'\*\*Page (\d+): (.+?)\.\*\*\s*Nudge:(.*?)Clue:(.*?)(?=\n\s*\n|\Z)',
-                          section(text, 'The hint steps', md_path), re.S):
-        steps[int(pm.group(1))] = {'puzzle': prose(pm.group(2)), 'nudge': prose(pm.group(3)),
-                                   'clue': prose(pm.group(4))}
-    answers = numbered(answers, '"**Page N.**" answers')
-    steps = numbered(steps, '"**Page N: puzzle.** Nudge: ... Clue: ..." steps')
-    if len(steps) != len(answers):
-        sys.exit(f'hint_pages: {len(answers)} answers but {len(steps)} pages of steps')
-    return [dict(st, answer=a) for st, a in zip(steps, answers)]
+def read_pages():
+    """Each page in the language being drawn, as {'puzzle', 'nudge', 'clue', 'answer'}."""
+    count = 0
+    while f'hint/{count:02d}/puzzle' in T.contexts():
+        count += 1
+    if not count:
+        sys.exit(f'hint_pages: no entry "hint/00/puzzle" in {T.TEMPLATE}')
+    return [{part: tr(f'hint/{i:02d}/{part}') for part in PARTS} for i in range(count)]
 
 
 def lines_of(body, size):
@@ -99,11 +75,11 @@ def lines_of(body, size):
 
 
 def layout(blocks, bottom):
-    """The baselines of each block's label and lines, or None when the last line falls below `bottom`.
+    """The baselines of each block's title and lines, or None when the last line falls below `bottom`.
 
-    blocks: (label, text, size) in reading order."""
+    blocks: (title, text, size) in reading order."""
     placed, y = [], TEXT_TOP
-    for label, body, size in blocks:
+    for title, body, size in blocks:
         y += LABEL_SIZE
         label_y = y
         y += size * 0.5
@@ -111,7 +87,7 @@ def layout(blocks, bottom):
         for ln in lines_of(body, size):
             y += size * LEADING if rows else size * 1.15
             rows.append((y, ln))
-        placed.append((label, label_y, size, rows))
+        placed.append((title, label_y, size, rows))
         y += size * 0.9
     last = placed[-1][3][-1][0]
     return placed if last <= bottom else None
@@ -121,16 +97,14 @@ QUIET = 25      # the nudge again, small, above the clue
 
 
 def step_blocks(page, step, size):
-    if step == 'nudge':
-        return [(LABELS['nudge'], page['nudge'], size)]
     if step == 'clue':
-        return [(LABELS['nudge'], page['nudge'], QUIET), (LABELS['clue'], page['clue'], size)]
-    return [(LABELS['answer'], page['answer'], size)]
+        return [(label('nudge'), page['nudge'], QUIET), (label('clue'), page['clue'], size)]
+    return [(label(step), page[step], size)]
 
 
 def step_bottom(step):
     # the answer has no cue below it, so it may run down to the ink wash
-    return TEXT_BOTTOM if step in CUES else 772
+    return TEXT_BOTTOM if has_cue(step) else 772
 
 
 def pick_size(pages, step):
@@ -142,10 +116,10 @@ def pick_size(pages, step):
 
 def heading(index, count):
     if index == 0:
-        return 'How to play'
+        return tr('hints/how-to-play')
     if index == count - 1:
-        return 'Well done'
-    return f'Hint {index}'
+        return tr('hints/well-done')
+    return tr('hints/numbered', n=index)
 
 
 def scroll_backdrop(seed=1):
@@ -263,13 +237,13 @@ def writing(index, count, page, step, size, lt):
     """Everything written on the paper at this step."""
     out = heading_block(index, count, page, step, lt)
     placed = layout(step_blocks(page, step, size), step_bottom(step))
-    for label, label_y, sz, rows in placed:
-        quiet = step == 'clue' and label == LABELS['nudge']
-        out.append(lt.text(TEXT_X0, label_y, label, LABEL_SIZE, 'serif-bold', C['verm']))
+    for words, label_y, sz, rows in placed:
+        quiet = step == 'clue' and words == label('nudge')
+        out.append(lt.text(TEXT_X0, label_y, words, LABEL_SIZE, 'serif-bold', C['verm']))
         for y, ln in rows:
             out.append(lt.text(TEXT_X0, y, ln, sz, 'serif', C['cedar_d'] if quiet else C['ink']))
-    if step in CUES:
-        out.append(cue(CUES[step], lt))
+    if has_cue(step):
+        out.append(cue(cue_words(step), lt))
     return out
 
 
@@ -278,7 +252,9 @@ def words_of(index, count, page, step):
     said += [page['nudge']] if step != 'answer' else []
     said += [page['clue']] if step == 'clue' else []
     said += [page['answer']] if step == 'answer' else []
-    said += [CUES[step]] if step in CUES else []
+    said += [cue_words(step)] if has_cue(step) else []
+    if T.japanese():
+        return '\u3000'.join(said)
     return '. '.join(s.rstrip('.') for s in said) + '.'
 
 
@@ -304,23 +280,34 @@ def step_svg(index, count, page, step, size):
                       name=f'hint-page-{index:02d}-{step}')
 
 
-def main(argv):
-    args = argv[1:]
-    png_dir = artlib.png_option(args)
+def pictures():
+    """What the pages look like in the language being drawn: {file name: SVG}."""
     pages = read_pages()
     count = len(pages)
     sizes = {step: pick_size(pages, step) for step in STEPS}
-    written = []
+    drawn = {}
     for i, page in enumerate(pages):
-        written.append(artlib.write_svg(os.path.join(OUT, f'page-{i:02d}.svg'),
-                                        page_svg(i, count, page, sizes['nudge'])))
+        drawn[f'page-{i:02d}.svg'] = page_svg(i, count, page, sizes['nudge'])
         for step in STEPS[1:]:
-            written.append(artlib.write_svg(os.path.join(OUT, f'page-{i:02d}-{step}.svg'),
-                                            step_svg(i, count, page, step, sizes[step])))
-    blank = K.document(W, H, scroll_backdrop(), 'An empty hint scroll', K.Lettering(), name='hint-page-blank')
-    written.append(artlib.write_svg(os.path.join(OUT, 'blank.svg'), blank))
-    print(f'{count} hint pages in three steps at ' + ', '.join(f'{k} {v} px' for k, v in sizes.items())
-          + f' -> {os.path.relpath(OUT, ROOT)}')
+            drawn[f'page-{i:02d}-{step}.svg'] = step_svg(i, count, page, step, sizes[step])
+    drawn['blank.svg'] = K.document(W, H, scroll_backdrop(), 'An empty hint scroll', K.Lettering(),
+                                    name='hint-page-blank')
+    print(f'{T.language()}: {count} hint pages in three steps at '
+          + ', '.join(f'{k} {v} px' for k, v in sizes.items()))
+    return drawn
+
+
+def main(argv):
+    args = argv[1:]
+    png_dir = artlib.png_option(args)
+    drawn = {}
+    for code in T.LANGUAGES:
+        with T.drawing_in(code):
+            drawn[code] = pictures()
+    written = []
+    for name in drawn[T.LANGUAGES[0]]:
+        written += T.write_copies(os.path.join(OUT, name), {code: drawn[code][name] for code in T.LANGUAGES})
+    print(f'{len(written)} hint pictures -> {os.path.relpath(OUT, ROOT)} and assets/lang/*/pictures/hints')
     artlib.render_pngs(written, png_dir)
 
 

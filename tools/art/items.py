@@ -12,6 +12,7 @@ import artlib
 from artlib import C, f
 import parts as P
 import ui_kit as K
+from catalogue import tr
 
 ITEM_DEFS = {
     'itLacquerBall': '''<radialGradient id="itLacquerBall" cx="0.36" cy="0.32" r="0.78">
@@ -355,8 +356,7 @@ def item15_open(p, lt):
                artlib.line(-88, 30, 88, 30, p.t(), C['cedar'], extra='stroke-opacity="0.4"'),
                K.paper_fibres(-84, -84, 168, 168, seed=15, n=40, length=(2.5, 6), width=0.6),
            ]), 'translate(100 100) rotate(-2)')]
-    words = ('Small marks hide on the stone of the front room and on the hanging scroll of the hall. '
-             'Read them through the glass.')
+    words = tr('letter/text')
     size = 13.4
     lines = K.wrap(words, size, 158, 'serif')
     y = 34

@@ -7,7 +7,8 @@ the sliding closet door, the book's pages, the menu, the ending and the game scr
                                         #   transitions book menu ending feedback tabs)
     tools/art/ui.py --png DIR           # also render every picture written to DIR (needs rsvg-convert)
 
-Pictures go to assets/pictures/<folder>/. The hint pages have their own script, hint_pages.py.
+Pictures go to assets/pictures/<folder>/, or once per language to assets/lang/<code>/pictures/<folder>/
+when they carry words (catalogue.py). The hint pages have their own script, hint_pages.py.
 """
 
 import math
@@ -22,6 +23,8 @@ from artlib import C, f, rect, circle, ellipse, path, line, poly, grain, rim, gl
 import parts as P
 import ui_kit as K
 import items as I
+import catalogue as T
+from catalogue import tr
 
 ROOT = artlib.ROOT
 PICS = artlib.PICS
@@ -145,7 +148,7 @@ def closeup_panel():
 @picture('ui/closeup-back.svg')
 def closeup_back():
     lt = K.Lettering()
-    return doc(220, 80, K.plaque(4, 2, 212, 72, 'Back', lt, size=34, icon='back'), 'Back', lt)
+    return doc(220, 80, K.plaque(4, 2, 212, 72, tr('button/back'), lt, size=34, icon='back'), tr('button/back'), lt)
 
 
 def closeup(fn, title):
@@ -163,8 +166,7 @@ PICTURES['closeups/item-blank.svg'] = lambda: closeup(I.item_blank, 'A plain woo
 def letter_open():
     lt = K.Lettering()
     body = f'<g transform="scale(2)">{I.item15_open(CLOSE_PEN, lt)}</g>'
-    return doc(400, 400, body, 'The letter unfolded: "Small marks hide on the stone of the front room and on the hanging '
-               'scroll of the hall. Read them through the glass."', lt, defs=I.CLIPS)
+    return doc(400, 400, body, f'The letter unfolded: "{tr("letter/text")}"', lt, defs=I.CLIPS)
 
 
 @picture('closeups/none.svg')
@@ -425,13 +427,14 @@ def fence(x0, x1, y, h, snow=True):
 def title_name(lt, y0=250):
     """The game's name: 屋敷 large, YASHIKI in spaced capitals under it."""
     out = [ellipse(360, y0 - 40, 300, 160, 'url(#tMoon)', 0),
-           lt.text(360, y0, '屋敷', 172, 'serif-bold', C['ink'], anchor='middle', stroke=C['ink'], stroke_w=18),
-           lt.text(360, y0, '屋敷', 172, 'serif-bold', C['paper'], anchor='middle'),
+           lt.text(360, y0, tr('title/name'), 172, 'serif-bold', C['ink'], anchor='middle', stroke=C['ink'], stroke_w=18),
+           lt.text(360, y0, tr('title/name'), 172, 'serif-bold', C['paper'], anchor='middle'),
            K.seal(556, y0 - 18, 23, 'blossom')]
     y = y0 + 88
-    out.append(lt.text(360, y, 'YASHIKI', 60, 'serif-bold', C['ink'], anchor='middle', spacing=22, stroke=C['ink'], stroke_w=10))
-    out.append(lt.text(360, y, 'YASHIKI', 60, 'serif-bold', '#ffd98a', anchor='middle', spacing=22))
-    w = K.Lettering.width('YASHIKI', 60, 'serif-bold', 22)
+    reading = tr('title/reading')
+    out.append(lt.text(360, y, reading, 60, 'serif-bold', C['ink'], anchor='middle', spacing=22, stroke=C['ink'], stroke_w=10))
+    out.append(lt.text(360, y, reading, 60, 'serif-bold', '#ffd98a', anchor='middle', spacing=22))
+    w = K.Lettering.width(reading, 60, 'serif-bold', 22)
     for sx in (-1, 1):
         x0 = 360 + sx * (w / 2 + 18)
         out.append(line(x0, y - 21, x0 + sx * 46, y - 21, 3, '#ffd98a', extra='stroke-opacity="0.8"'))
@@ -478,25 +481,25 @@ def title_picture():
 @picture('title/new-game.svg')
 def title_new_game():
     lt = K.Lettering()
-    return doc(360, 100, K.plaque(6, 4, 348, 88, 'New game', lt, size=40), 'New game', lt)
+    return doc(360, 100, K.plaque(6, 4, 348, 88, tr('title/new-game'), lt, size=40), tr('title/new-game'), lt)
 
 
 @picture('title/continue.svg')
 def title_continue():
     lt = K.Lettering()
-    return doc(360, 100, K.plaque(6, 4, 348, 88, 'Continue', lt, size=40), 'Continue', lt)
+    return doc(360, 100, K.plaque(6, 4, 348, 88, tr('title/continue'), lt, size=40), tr('title/continue'), lt)
 
 
 @picture('title/continue-dim.svg')
 def title_continue_dim():
     lt = K.Lettering()
-    return doc(360, 100, K.plaque(6, 4, 348, 88, 'Continue', lt, size=40, dim=True), 'Continue (no saved game yet)', lt)
+    return doc(360, 100, K.plaque(6, 4, 348, 88, tr('title/continue'), lt, size=40, dim=True), 'Continue (no saved game yet)', lt)
 
 
 @picture('title/privacy.svg')
 def title_privacy():
     lt = K.Lettering()
-    label = 'Privacy policy'
+    label = tr('title/privacy')
     w = K.Lettering.width(label, 28, 'serif')
     out = [rect(2, 4, 316, 52, '#0e0a12', 0, rx=26, extra='fill-opacity="0.55"'),
            lt.text(160, 40, label, 28, 'serif', '#f4e7c8', anchor='middle'),
@@ -529,21 +532,21 @@ def title_confirm_panel():
 @picture('title/confirm-text.svg')
 def title_confirm_text():
     lt = K.Lettering()
-    out = [lt.text(260, 50, 'Start a new game?', 42, 'serif-bold', C['ink'], anchor='middle'),
-           lt.text(260, 100, 'The saved progress will be lost.', 28, 'serif', C['verm_d'], anchor='middle')]
-    return doc(520, 120, '\n'.join(out), 'Start a new game? The saved progress will be lost.', lt)
+    out = [lt.text(260, 50, tr('confirm/question'), 42, 'serif-bold', C['ink'], anchor='middle'),
+           lt.text(260, 100, tr('confirm/warning'), 28, 'serif', C['verm_d'], anchor='middle')]
+    return doc(520, 120, '\n'.join(out), tr('confirm/question') + ' ' + tr('confirm/warning'), lt)
 
 
 @picture('title/confirm-yes.svg')
 def title_confirm_yes():
     lt = K.Lettering()
-    return doc(220, 90, K.plaque(4, 3, 212, 80, 'Yes', lt, size=38), 'Yes', lt)
+    return doc(220, 90, K.plaque(4, 3, 212, 80, tr('confirm/yes'), lt, size=38), tr('confirm/yes'), lt)
 
 
 @picture('title/confirm-no.svg')
 def title_confirm_no():
     lt = K.Lettering()
-    return doc(220, 90, K.plaque(4, 3, 212, 80, 'No', lt, size=38), 'No', lt)
+    return doc(220, 90, K.plaque(4, 3, 212, 80, tr('confirm/no'), lt, size=38), tr('confirm/no'), lt)
 
 
 @picture('title/fade-in.svg')
@@ -606,35 +609,37 @@ def game_frame():
     return doc(720, 1280, '\n'.join(out), 'The frame of the game screen', defs=defs)
 
 
-def button(w, h, label, title, icon='', size=None, dim=False):
+def button(w, h, words, title, icon='', size=None, dim=False):
+    """A plaque lettered with the catalogue's entry `words` (none for an icon alone)."""
     lt = K.Lettering()
+    label = tr(words) if words else ''
     return doc(w, h, K.plaque(4, 3, w - 8, h - 10, label, lt, size=size, icon=icon, dim=dim), title, lt)
 
 
 PICTURES['ui/turn-left.svg'] = lambda: button(160, 90, '', 'Turn left', icon='left')
 PICTURES['ui/turn-right.svg'] = lambda: button(160, 90, '', 'Turn right', icon='right')
-PICTURES['ui/back.svg'] = lambda: button(220, 90, 'Back', 'Back', icon='back', size=34)
+PICTURES['ui/back.svg'] = lambda: button(220, 90, 'button/back', 'Back', icon='back', size=34)
 
 
 # =============================================================================================
 # The menu, the music switch, the hint question and the hint viewer's controls.
 
-PICTURES['menu/menu-button.svg'] = lambda: button(200, 90, 'Menu', 'Menu', icon='menu', size=34)
-PICTURES['menu/hints.svg'] = lambda: button(320, 100, 'Hints', 'Hints', icon='scroll', size=38)
-PICTURES['menu/reveal.svg'] = lambda: button(320, 100, 'What can I tap?', 'Show what can be tapped', icon='tap', size=28)
-PICTURES['menu/close.svg'] = lambda: button(240, 90, 'Close', 'Close the menu', icon='close', size=34)
-PICTURES['menu/hint-watch.svg'] = lambda: button(200, 90, 'Watch', 'Watch the hints', size=34)
-PICTURES['menu/hint-not-now.svg'] = lambda: button(200, 90, 'Not now', 'Not now', size=34)
+PICTURES['menu/menu-button.svg'] = lambda: button(200, 90, 'menu/button', 'Menu', icon='menu', size=34)
+PICTURES['menu/hints.svg'] = lambda: button(320, 100, 'menu/hints', 'Hints', icon='scroll', size=38)
+PICTURES['menu/reveal.svg'] = lambda: button(320, 100, 'menu/reveal', 'Show what can be tapped', icon='tap', size=28)
+PICTURES['menu/close.svg'] = lambda: button(240, 90, 'menu/close', 'Close the menu', icon='close', size=34)
+PICTURES['menu/hint-watch.svg'] = lambda: button(200, 90, 'hints/watch', 'Watch the hints', size=34)
+PICTURES['menu/hint-not-now.svg'] = lambda: button(200, 90, 'hints/not-now', 'Not now', size=34)
 PICTURES['menu/page-back.svg'] = lambda: button(140, 90, '', 'The page before', icon='left')
 PICTURES['menu/page-forward.svg'] = lambda: button(140, 90, '', 'The next page', icon='right')
-PICTURES['menu/hint-close.svg'] = lambda: button(180, 90, 'Close', 'Close the hints', size=34)
+PICTURES['menu/hint-close.svg'] = lambda: button(180, 90, 'hints/close', 'Close the hints', size=34)
 
 
 def music_switch(on):
     """The music switch: a plaque with a note and a round lamp, lit while the music plays, crossed when not."""
     lt = K.Lettering()
     w, h = 320, 100
-    label = 'Music on' if on else 'Music off'
+    label = tr('menu/music-on' if on else 'menu/music-off')
     out = [K.plaque(4, 3, w - 8, h - 10, '', lt)]
     out.append(K.icon_mark('note', 52, 47, 22, C['ink']))
     if not on:
@@ -663,14 +668,14 @@ def menu_panel():
     out = [K.paper_panel(6, 6, W - 12, H - 12, rx=24, inner=24, lacquer=True)]
     out.append(K.paper_fibres(40, 40, W - 80, H - 80, seed=17, n=60))
     out.append(K.seal(W / 2 - 80, 92, 24, 'blossom'))
-    out.append(lt.text(W / 2 - 44, 108, 'Menu', 48, 'serif-bold', C['ink']))
+    out.append(lt.text(W / 2 - 44, 108, tr('menu/heading'), 48, 'serif-bold', C['ink']))
     out.append(line(120, 140, W - 120, 140, 2, C['ink'], extra='stroke-opacity="0.35"'))
     # an ink drawing of the house and a line about saving, in the free space
     out.append(f'<g transform="translate({W / 2} 640) scale(0.3)" opacity="0.55">'
                f'{house_ink()}</g>')
-    out.append(lt.text(W / 2, 714, 'The house keeps your progress as you play.', 24, 'serif', C['cedar_d'],
+    out.append(lt.text(W / 2, 714, tr('menu/saving'), 24, 'serif', C['cedar_d'],
                        anchor='middle'))
-    return doc(W, H, '\n'.join(out), 'Menu', lt)
+    return doc(W, H, '\n'.join(out), tr('menu/heading'), lt)
 
 
 def house_ink():
@@ -688,10 +693,14 @@ def hint_check():
     W, H = 560, 400
     out = [K.paper_panel(6, 6, W - 12, H - 12, rx=22, inner=22),
            K.seal(W / 2, 78, 26, 'blossom'),
-           lt.text(W / 2, 160, 'Watch the hints?', 42, 'serif-bold', C['ink'], anchor='middle'),
-           lt.text(W / 2, 204, 'They show the way out,', 26, 'serif', C['cedar_d'], anchor='middle'),
-           lt.text(W / 2, 238, 'one step at a time.', 26, 'serif', C['cedar_d'], anchor='middle')]
-    return doc(W, H, '\n'.join(out), 'Watch the hints? They show the way out, one step at a time.', lt)
+           lt.text(W / 2, 160, tr('hints/ask'), 42, 'serif-bold', C['ink'], anchor='middle')]
+    out += lines_at(lt, W / 2, 204, 34, tr('hints/ask-why'), 26, 'serif', C['cedar_d'])
+    return doc(W, H, '\n'.join(out), tr('hints/ask') + ' ' + tr('hints/ask-why').replace('\n', ' '), lt)
+
+
+def lines_at(lt, x, y, step, words, size, key, fill):
+    """The catalogue's lines (split at its line breaks), centred on x, the first baseline at y."""
+    return [lt.text(x, y + n * step, ln, size, key, fill, anchor='middle') for n, ln in enumerate(words.split('\n'))]
 
 
 # =============================================================================================
@@ -731,11 +740,11 @@ def congratulation():
            rect(6, 10, W - 12, H - 24, 'url(#uiPaper)', 3, rx=8),
            rect(6, 10, W - 12, 16, C['verm'], 3, rx=4),
            rect(6, H - 30, W - 12, 16, C['verm'], 3, rx=4),
-           lt.text(W / 2, 104, 'You got out!', 58, 'serif-bold', C['ink'], anchor='middle'),
-           lt.text(W / 2, 148, 'Congratulations', 30, 'serif', C['verm_d'], anchor='middle', spacing=4)]
+           lt.text(W / 2, 104, tr('ending/escaped'), 58, 'serif-bold', C['ink'], anchor='middle'),
+           lt.text(W / 2, 148, tr('ending/congratulations'), 30, 'serif', C['verm_d'], anchor='middle', spacing=4)]
     for x in (40, W - 40):
         out.append(K.seal(x, 98, 20, 'blossom'))
-    return doc(W, H, '\n'.join(out), 'You got out! Congratulations', lt)
+    return doc(W, H, '\n'.join(out), tr('ending/escaped') + ' ' + tr('ending/congratulations'), lt)
 
 
 @picture('ending/end-panel.svg')
@@ -743,15 +752,14 @@ def end_panel():
     lt = K.Lettering()
     W, H = 600, 400
     out = [K.paper_panel(6, 6, W - 12, H - 12, rx=22, inner=22, lacquer=True),
-           lt.text(W / 2, 156, 'Thank you for playing', 38, 'serif-bold', C['ink'], anchor='middle'),
-           lt.text(W / 2, 200, 'If the house was kind to you,', 25, 'serif', C['cedar_d'], anchor='middle'),
-           lt.text(W / 2, 232, 'leave it a word on its store page.', 25, 'serif', C['cedar_d'], anchor='middle')]
-    return doc(W, H, '\n'.join(out), 'Thank you for playing', lt)
+           lt.text(W / 2, 156, tr('ending/thanks'), 38, 'serif-bold', C['ink'], anchor='middle')]
+    out += lines_at(lt, W / 2, 200, 32, tr('ending/review'), 25, 'serif', C['cedar_d'])
+    return doc(W, H, '\n'.join(out), tr('ending/thanks'), lt)
 
 
-PICTURES['ending/store-page.svg'] = lambda: button(240, 100, 'Store page', 'Open the store page', size=32)
-PICTURES['ending/to-title.svg'] = lambda: button(240, 100, 'Title', 'Back to the title', icon='house', size=34)
-PICTURES['ending/no-adverts.svg'] = lambda: button(420, 70, 'No more adverts', 'No more adverts', size=28)
+PICTURES['ending/store-page.svg'] = lambda: button(240, 100, 'ending/store-page', 'Open the store page', size=32)
+PICTURES['ending/to-title.svg'] = lambda: button(240, 100, 'ending/to-title', 'Back to the title', icon='house', size=34)
+PICTURES['ending/no-adverts.svg'] = lambda: button(420, 70, 'ending/no-adverts', 'No more adverts', size=28)
 
 
 @picture('ending/fade-dark.svg')
@@ -827,7 +835,7 @@ def closet_frame(k, lt):
     note = [rect(26, 40, 148, 148, C['paper'], 3, rx=2),
             K.paper_fibres(30, 44, 140, 140, seed=9, n=18, length=(3, 7), width=0.8),
             circle(100, 48, 6, C['verm'], 2)]
-    words = 'The bath key sleeps under the plate of three orbs.'
+    words = tr('closet/note')
     size = 21
     lines = K.wrap(words, size, 136, 'serif-bold')
     while len(lines) > 4 and size > 16:
@@ -867,7 +875,7 @@ def closet_frame(k, lt):
             '<stop offset="0.5" stop-color="#1a1210" stop-opacity="0.1"/><stop offset="1" stop-color="#1a1210" stop-opacity="0.5"/></linearGradient>')
     return doc(W, H, '\n'.join(out), ['The closet, shut', 'The closet door begins to slide', 'The closet door sliding',
                                        'The closet door sliding', 'The closet nearly open',
-                                       'The closet open: bedding and a pinned note, "The bath key sleeps under the plate of three orbs."'][k],
+                                       f'The closet open: bedding and a pinned note, "{words}"'][k],
                lt, defs=defs)
 
 
@@ -878,18 +886,8 @@ for _k in range(6):
 # =============================================================================================
 # The book on the reading desk: ten spreads, 420 x 320, laid over the book of the view "HINT".
 
-BOOK_TEXT = {
-    1: 'The lamp over the sandal corner has lost its bulb. Until it burns, no one can see the sandals.',
-    2: 'Each sandal tells its lantern on the shoe cabinet whether to burn: the answer is branded on the sole.',
-    3: 'The grandchild drew a face behind the hanging scroll. Its eyes keep the two numbers of the cushion chest.',
-    4: 'The sweets box opens only after an offering on the dish. Its left wafer is plain, its right wafer has a flower; '
-       'the stamp of the monaka tells the order.',
-    5: 'The glass ball of the wind chime is safe in the sweets box.',
-    6: 'The chime\u2019s song hangs in the attic. The hatch handle flew up onto the ceiling beam: knock it down with something long.',
-    8: 'Three orbs belong in the plate: one rolled under the floor slab, one sleeps in the wind chime, one glints above '
-       'the rear wall of the front room.',
-    9: 'The bath key is kept under the plate. Beyond the bath door, everything waits for spring.',
-}
+def book_text(n):
+    return tr(f'book/page-{n}')
 
 
 def book_pages():
@@ -983,15 +981,14 @@ def book_spread(n):
                     ang = math.radians(a * 60)
                     d += f'M{f(cx)} {f(cy)}l{f(math.cos(ang) * 20)} {f(math.sin(ang) * 20)}'
         out.append(f'<path d="{d}" clip-path="url(#leftPage)" stroke="{C["indigo"]}" stroke-opacity="0.22" stroke-width="1.5"/>')
-        out.append(lt.text(312, 96, 'Notes of', 30, 'serif-bold', C['ink'], anchor='middle'))
-        out.append(lt.text(312, 134, 'the house', 30, 'serif-bold', C['ink'], anchor='middle'))
+        out += lines_at(lt, 312, 96, 38, tr('book/title'), 30, 'serif-bold', C['ink'])
         out.append(f'<g transform="translate(312 226) scale(0.5)">'
                    f'{sketch("M-120 -70 H120 V90 H-120 Z", 5)}{sketch("M-110 90 L-70 -70 M-96 40 H-78 M-88 0 H-74 M-82 -36 H-70", 4)}'
                    f'{sketch("M-40 -56 h36 v80 h-36 z M-22 -56 v80", 4)}{sketch("M30 -60 h70 v150 h-70 z M30 10 h70", 4)}'
                    f'{sketch("M-120 90 H120", 6)}</g>')
         out.append(K.seal(372, 284, 12, 'blossom'))
     elif n == 7:
-        out.append(page_text(lt, 34, 192, 60, 170, 'The iron plate under the floor, from above:'))
+        out.append(page_text(lt, 34, 192, 60, 170, tr('book/plate')))
         out.append(sketch('M60 230 q40 -30 90 -6', 2.5))
         out.append(sketch('M142 214 l8 10 l-12 4', 2.5))
         # the plate: six sockets in two rows of three, orbs drawn in top-left, bottom-left, bottom-right
@@ -1007,13 +1004,13 @@ def book_spread(n):
                     out.append(f'<circle cx="{xx - 4}" cy="{yy - 4}" r="3.5" fill="#f4e7c8"/>')
     else:
         out.append(book_drawing(n))
-        out.append(page_text(lt, 232, 398, 44, 296, BOOK_TEXT[n]))
+        out.append(page_text(lt, 232, 398, 44, 296, book_text(n)))
     if n:
         out.append(lt.text(26, 300, str(2 * n), 14, 'serif', C['cedar_d']))
         out.append(lt.text(394, 300, str(2 * n + 1), 14, 'serif', C['cedar_d'], anchor='end'))
-    title = 'The book: ' + ('its title page, "Notes of the house"' if n == 0 else
+    title = 'The book: ' + (f'its title page, "{tr("book/title")}"'.replace('\n', ' ') if n == 0 else
                             'a sketch of the iron plate, orbs in the top-left, bottom-left and bottom-right sockets'
-                            if n == 7 else f'"{BOOK_TEXT[n]}"')
+                            if n == 7 else f'"{book_text(n)}"')
     defs = BOOK_DEFS + '<clipPath id="leftPage"><path d="M6 26 Q106 8 210 22 L210 316 Q106 300 6 314 Z"/></clipPath>'
     return doc(420, 320, '\n'.join(out), title, lt, defs=defs)
 
@@ -1025,30 +1022,21 @@ for _k in range(10):
 # =============================================================================================
 # The lines a dead tap shows for a moment at the foot of the view: a slip of paper.
 
-FEEDBACK_LINES = {
-    'out-of-reach': 'Out of reach.',
-    'fits-here': 'Something could fit here.',
-    'nailed': 'Nailed fast.',
-    'locked': 'Locked.',
-    'done-here': 'Nothing more to do here.',
-    'stuck': 'It will not budge.',
-    'empty': 'Nothing of use in it.',
-    'too-small': 'Too small to make out.',
-    'pours-over': 'The hot water pours over it.',
-    'into-pool': 'It runs into the pool below.',
-}
+FEEDBACK = ('out-of-reach', 'fits-here', 'nailed', 'locked', 'done-here', 'stuck', 'empty', 'too-small',
+            'pours-over', 'into-pool')   # each the catalogue's entry "feedback/<slug>" and the picture's name
 
 
-def feedback_line(text):
+def feedback_line(slug):
     lt = K.Lettering()
+    text = tr(f'feedback/{slug}')
     W, H = 560, 84
     out = [K.paper_panel(4, 4, W - 8, H - 12, rx=14, inner=10),
            lt.text(W / 2, H / 2 + 8, text, 32, 'serif-bold', C['ink'], anchor='middle')]
     return doc(W, H, '\n'.join(out), text, lt)
 
 
-for _slug, _text in FEEDBACK_LINES.items():
-    PICTURES[f'feedback/{_slug}.svg'] = (lambda t=_text: feedback_line(t))
+for _slug in FEEDBACK:
+    PICTURES[f'feedback/{_slug}.svg'] = (lambda slug=_slug: feedback_line(slug))
 
 
 # The browser's screens for a game open in two tabs: only one tab saves, the other offers to take over.
@@ -1092,9 +1080,9 @@ def main(argv):
     chosen = [r for r in PICTURES if not groups or r.split('/')[0] in groups]
     if not chosen:
         sys.exit('ui.py: nothing to draw for ' + ' '.join(sorted(groups)))
-    written = [artlib.write_svg(os.path.join(PICS, rel), PICTURES[rel]()) for rel in chosen]
-    print(f'{len(written)} picture(s) written under {os.path.relpath(PICS, ROOT)}')
-    artlib.render_pngs(written, png_dir, under=PICS)
+    written = [w for rel in chosen for w in T.write_picture(os.path.join(PICS, rel), PICTURES[rel])]
+    print(f'{len(written)} picture(s) written under {os.path.relpath(PICS, ROOT)} and assets/lang/*/pictures')
+    artlib.render_pngs(written, png_dir, under=T.ASSETS)
 
 
 if __name__ == '__main__':

@@ -190,6 +190,18 @@ class Lettering:
         return (f'<g transform="translate({f(float(x))} {f(float(y))}) scale({ks} -{ks})" {paint}{(" " + extra) if extra else ""}>'
                 + ''.join(uses) + '</g>')
 
+    def vtext(self, x, y, s, size, key='serif', fill=None, extra=''):
+        """One column of Japanese set vertically, top to bottom, centred on x, its top at y."""
+        out = []
+        for n, ch in enumerate(s):
+            w = self.width(ch, size, key)
+            out.append(self.text(x - w / 2, y + (n + 0.88) * size, ch, size, key, fill, extra=extra))
+        return ''.join(out)
+
+    def inline(self):
+        """The glyph outlines as a <defs> to carry inside a picture's body."""
+        return f'<defs>{self.defs()}</defs>' if self.used else ''
+
     def defs(self):
         out = []
         for (key, gn), gid in self.used.items():
@@ -202,8 +214,38 @@ class Lettering:
         return 'Lettering outlined from ' + ', '.join(sorted(self.faces)) + ' (Debian fonts-noto-cjk).'
 
 
+NO_LINE_START = set('、。，．,.：:；;！!？?）)」』〕】ー〜…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ')
+NO_LINE_END = set('（(「『〔【')
+
+
+def is_cjk(s):
+    return any('\u3000' <= ch <= '\u9fff' or '\uff00' <= ch <= '\uffef' for ch in s)
+
+
+def wrap_cjk(s, size, width, key='serif'):
+    """Japanese wraps between any two characters, keeping runs of Latin letters and digits whole
+    and the line-break rules: no closing mark or small kana starts a line, no opening mark ends one."""
+    tokens = re.findall(r'[A-Za-z0-9○×]+|.', s)
+    lines, cur = [], ''
+    for i, tok in enumerate(tokens):
+        if tok == ' ' and not cur:
+            continue
+        trial = cur + tok
+        if cur and Lettering.width(trial, size, key) > width and tok[0] not in NO_LINE_START \
+                and cur[-1] not in NO_LINE_END:
+            lines.append(cur.rstrip())
+            cur = tok.lstrip()
+        else:
+            cur = trial
+    if cur:
+        lines.append(cur)
+    return lines
+
+
 def wrap(s, size, width, key='serif'):
-    """Greedy word wrap to a width in px; returns the lines."""
+    """Greedy wrap to a width in px, by words (or characters in Japanese); returns the lines."""
+    if is_cjk(s):
+        return wrap_cjk(s, size, width, key)
     words = s.split()
     lines, cur = [], ''
     for w in words:
@@ -290,7 +332,7 @@ def plaque(x, y, w, h, label, lt, size=None, dim=False, key='serif-bold', icon='
     if not dim:
         out.append(artlib.rim([(x + 10, y + h - 14), (x + 10, y + 10), (x + w - 14, y + 10)], 2))
     if label:
-        size = size or h * 0.42
+        size = fitting_size(label, size or h * 0.42, w - 32, key, icon)
         cx = x + w / 2
         if icon:
             iw = size * 1.1
@@ -303,6 +345,15 @@ def plaque(x, y, w, h, label, lt, size=None, dim=False, key='serif-bold', icon='
     elif icon:
         out.append(icon_mark(icon, x + w / 2, y + h / 2, h * 0.28, ink))
     return '\n'.join(out)
+
+
+def fitting_size(label, size, room, key, icon):
+    """The type size, at most `size`, at which the label (after its icon) fits `room` px."""
+    def needed(sz):
+        return Lettering.width(label, sz, key) + (sz * 1.45 if icon else 0)
+    while size > 12 and needed(size) > room:
+        size -= 1
+    return size
 
 
 def icon_mark(kind, cx, cy, r, color):

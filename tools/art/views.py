@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import artlib
+import catalogue
 from artlib import (C, LW_OBJ, LW_DET, LW_TEX, W, H, f, rect, poly, pline, path, line, circle, ellipse, g, rim,
                     rim_rect, glow, shade, shade_rect, grain, hatch, knot, clip, vignette, document, persp_x)
 import parts as P
@@ -25,6 +26,11 @@ ROOT = artlib.ROOT
 OUT = os.path.join(ROOT, 'assets', 'pictures', 'views')
 
 
+def drawn(name, title, fn):
+    body, extra = fn()
+    return document(name, title, body + '\n' + vignette(), extra)
+
+
 def main(argv):
     names = argv[1:] or list(VIEWS)
     os.makedirs(OUT, exist_ok=True)
@@ -33,7 +39,7 @@ def main(argv):
             sys.exit(f'unknown view {name}')
         title, fn = VIEWS[name]
         body, extra = fn()
-        artlib.write_svg(os.path.join(OUT, f'{name}.svg'), document(name, title, body + '\n' + vignette(), extra))
+        catalogue.write_picture(os.path.join(OUT, f'{name}.svg'), lambda: drawn(name, title, fn))
     print(f'{len(names)} view(s) written to {os.path.relpath(OUT, ROOT)}')
 
 

@@ -19,6 +19,8 @@ from artlib import (C, LW_OBJ, LW_DET, LW_TEX, f, rect, poly, pline, path, line,
                     rim_rect, glow, shade, shade_rect, grain, hatch, knot, clip)
 import parts as P
 import bath_parts as B
+import ui_kit as K
+from catalogue import tr
 from bath_parts import N
 from registry import view
 
@@ -425,10 +427,16 @@ def carving_cups():
 
 def carving_hoops():
     """On the third lantern's pillar: the words, and a bucket with its hoops."""
+    lt = K.Lettering()
     out = [carving_field()]
-    for k, word in enumerate(('COUNT', 'THE', 'HOOPS')):
-        out.append(f'<text x="0" y="{-150 + k * 20}" text-anchor="middle" font-family="DejaVu Sans, sans-serif" '
-                   f'font-size="13" font-weight="bold" fill="{C["ink"]}" fill-opacity="0.85">{word}</text>')
+    lines = tr('carving/hoops').split('\n')
+    ink = 'fill-opacity="0.85"'
+    for k, words in enumerate(lines):
+        if K.is_cjk(words):     # columns read top to bottom, the first on the right
+            out.append(lt.vtext(9 * (len(lines) - 1) - 18 * k, -170, words, 15, 'sans-bold', C['ink'], extra=ink))
+        else:
+            out.append(lt.text(0, -150 + k * 20, words, 13, 'sans-bold', C['ink'], anchor='middle', extra=ink))
+    out.insert(0, lt.inline())
     out.append(carve('M-14 -96 L-11 -62 Q0 -59 11 -62 L14 -96 Z', 2))
     out.append(carve('M-14 -96 Q0 -92 14 -96', 1.6))
     out.append(carve('M-13.5 -88 Q0 -84 13.5 -88 M-12 -70 Q0 -66 12 -70', 3))

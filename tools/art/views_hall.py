@@ -6,6 +6,8 @@ import random
 from artlib import (C, LW_OBJ, LW_DET, LW_TEX, f, rect, poly, pline, path, line, circle, ellipse, g, rim,
                     rim_rect, glow, shade, shade_rect, grain, hatch, knot, clip)
 import parts as P
+import ui_kit as K
+from catalogue import tr
 from registry import view
 from views_house import lens_view, wall_close
 
@@ -160,10 +162,10 @@ def getapassup():
     out.append(rect(72, 152, 556, 276, 'none', LW_DET, rx=10))
     for x, y in ((90, 170), (610, 170), (90, 410), (610, 410)):
         out.append(P.screw(x, y, 9))
-    out.append('<text x="350" y="282" text-anchor="middle" font-family="DejaVu Serif, serif" font-size="44" '
-               'font-style="italic" fill="#2a1e1a">Light what the</text>')
-    out.append('<text x="350" y="346" text-anchor="middle" font-family="DejaVu Serif, serif" font-size="44" '
-               'font-style="italic" fill="#2a1e1a">sandals carry.</text>')
+    lt = K.Lettering()
+    for n, words in enumerate(tr('sign/sandals').split('\n')):
+        out.append(lt.text(350, 282 + n * 64, words, 44, 'serif', C['ink'], anchor='middle'))
+    out.insert(0, lt.inline())
     out.append(P.small_lantern(350, 390, 14))
     return '\n'.join(out), ''
 

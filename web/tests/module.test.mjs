@@ -57,7 +57,7 @@ class RecordingPage {
 
 function startGame(page) {
   const game = new yashiki.Game(page);
-  assert.equal(game.start(), '');
+  assert.equal(game.start('en-US'), '');
   game.frame(WIDTH, HEIGHT);
   return game;
 }
@@ -94,7 +94,7 @@ function items(game) {
 
 test('the title is packed into a phone screen, letterboxed, and repacked only on change', () => {
   const game = new yashiki.Game(new RecordingPage());
-  assert.equal(game.start(), '');
+  assert.equal(game.start('en-US'), '');
   assert.equal(game.frame(WIDTH, HEIGHT), true);
   const { header, list } = items(game);
   // 720 × 1280 scaled by 1170 / 720 is 1170 × 2080, centred in 2532.
@@ -115,6 +115,24 @@ test('the title is packed into a phone screen, letterboxed, and repacked only on
   run(game, 2);
   game.frame(WIDTH, HEIGHT);
   assert.equal(game.frame(WIDTH + 10, HEIGHT), true, 'a new screen size');
+});
+
+test("the browser's first language the game has picks the pictures; the keys stay the same", () => {
+  const fileOf = (languages) => {
+    const game = new yashiki.Game(new RecordingPage());
+    assert.equal(game.start(languages), '');
+    game.frame(WIDTH, HEIGHT);
+    const { list } = items(game);
+    const shown = list.filter(([p]) => p >= 0).map(([p]) => game.picture(p));
+    return Object.fromEntries(shown.map(({ key, file }) => [key, file]));
+  };
+  const english = fileOf('en-GB,ja');
+  const japanese = fileOf('fr-FR,ja-JP');
+  assert.equal(english['pictures/title/new-game.svg'], 'lang/en/pictures/title/new-game.svg');
+  assert.equal(japanese['pictures/title/new-game.svg'], 'lang/ja/pictures/title/new-game.svg');
+  assert.equal(fileOf('de')['pictures/title/new-game.svg'], 'lang/en/pictures/title/new-game.svg');
+  assert.deepEqual(Object.keys(japanese).sort(), Object.keys(english).sort());
+  assert.equal(japanese['pictures/title/title.svg'], 'pictures/title/title.svg');
 });
 
 test('a press released where it began is a tap; a drag or a touch on the bars is not', () => {

@@ -50,6 +50,7 @@ SessionOptions session_options(const PlayOptions& options) {
     }
     session.first_scene = options.first_scene;
     session.ads = options.ads;
+    session.language = options.language;
     session.house_ads = true;
     return session;
 }

@@ -3,6 +3,7 @@
 
 #include "frontends/desktop/back_control.h"
 #include "frontends/web/probe.h"
+#include "platform/language.h"
 
 namespace yashiki::web {
 
@@ -13,7 +14,14 @@ WebGame::WebGame(val host)
       session_(kAssetsFolder,
                WebServices{host_, host_, host_, [this](std::string_view m) { host_.warn(m); }}) {}
 
-std::string WebGame::start() {
+std::string WebGame::start(const std::string& languages) {
+    std::vector<std::string_view> tags;
+    for (std::string_view rest = languages; !rest.empty();) {
+        std::size_t comma = rest.find(',');
+        tags.push_back(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    if (auto refused = session_.set_language(preferred_language(tags))) return *refused;
     if (auto problem = session_.start()) return *problem;
     auto guard = TabGuard::make(session_.assets(), game().scene().canvas());
     if (!guard) return guard.error();
@@ -79,6 +87,8 @@ val WebGame::picture(int index) const {
     if (picture == nullptr) return val::null();
     val out = val::object();
     out.set("key", picture->key);
+    if (!picture->file.empty())
+        out.set("file", picture->file.lexically_relative(kAssetsFolder).generic_string());
     out.set("label", picture->label);
     out.set("placeholder", picture->placeholder());
     out.set("textLines", picture->text_lines);

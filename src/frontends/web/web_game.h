@@ -20,8 +20,9 @@ class WebGame {
   public:
     explicit WebGame(emscripten::val host);
 
-    // Loads the title; empty, or what is wrong with the game's files.
-    std::string start();
+    // Loads the title in the first of the browser's languages (navigator.languages, joined
+    // by commas) that the game is drawn in; empty, or what is wrong with the game's files.
+    std::string start(const std::string& languages);
     // Runs the game for this long; nothing moves while another tab saves it.
     void tick(double seconds);
 
@@ -48,7 +49,8 @@ class WebGame {
     bool frame(int width, int height);
     // The packed frame (see frame_packer.h), valid until the next call into the module.
     emscripten::val items() const;
-    // {key, label, placeholder, color: [r, g, b, a]} of a picture index, or null.
+    // {key, file, label, placeholder, color: [r, g, b, a]} of a picture index, or null;
+    // file is where the picture of the game's language lies under the assets folder.
     emscripten::val picture(int index) const;
 
     std::string scene_name() const { return game().scene().name(); }

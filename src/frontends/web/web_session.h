@@ -38,6 +38,11 @@ class WebSession {
     // first scene; an error names what is wrong with the files.
     std::optional<std::string> start(std::string_view first_scene = "TitleScene");
 
+    // Draws the pictures in this language (see AssetLibrary::set_language).
+    std::optional<std::string> set_language(std::string_view code) {
+        return assets_.set_language(code);
+    }
+
     Game& game() { return *game_; }
     AssetLibrary& assets() { return assets_; }
     const Notices& notices() const { return notices_; }

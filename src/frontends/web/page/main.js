@@ -139,7 +139,7 @@ class Tab {
     this.game?.delete();
     this.storage = saves ? savedStorage(this.writer) : unsavedStorage;
     this.game = new this.module.Game(pageHost(this.sound, this.storage));
-    const problem = this.game.start();
+    const problem = this.game.start((navigator.languages || [navigator.language]).join(','));
     if (problem) return problem;
     this.loop.play(this.game);
     if (saves) this.persist();

@@ -157,11 +157,12 @@ export class PictureShelf {
       fill: info.color,
       textLines: info.textLines ?? 0,
     };
-    if (!info.placeholder && !entry.textLines) this.load(entry, info.key);
+    if (!info.placeholder && !entry.textLines) this.load(entry, info.file);
     this.entries.set(index, entry);
     return entry;
   }
 
+  // key: where the picture of the game's language lies under assets/.
   load(entry, key) {
     entry.state = 'loading';
     entry.image = new Image();
