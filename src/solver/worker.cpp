@@ -68,13 +68,13 @@ const Action& Worker::action(ActionId id) {
     return actions_[id];
 }
 
-int Worker::run_action(ActionId id) {
+std::vector<TapRecord> Worker::run_action(ActionId id) {
     std::vector<TapRecord> taps = apply(live_, action(id));
     ++stats_.actions;
     stats_.taps += taps.size();
     for (const TapRecord& t : taps)
         stats_.frames += static_cast<std::uint64_t>(t.step.frames);
-    return static_cast<int>(taps.size());
+    return taps;
 }
 
 void Worker::note_lost() {
@@ -90,10 +90,53 @@ bool Worker::try_next_action() {
         if (explorer_.capped_ || graph_[from].untried.empty()) return false;
         action = graph_.take_untried(from);
     }
-    int taps = run_action(action);
-    at_ = arrive(from, action, taps);
+    // Each action is tried once from each state: the one time its chains' frames are quit at.
+    live_.watch_quits(true);
+    std::vector<TapRecord> taps = run_action(action);
+    live_.watch_quits(false);
+    NodeId to = arrive(from, action, static_cast<int>(taps.size()));
+    at_ = to;
+    note_quits(from, action, to, taps);
     note_lost();
     return true;
+}
+
+// What a quit after each frame of the action's chains leaves becomes a stored
+// progress to continue from, as any other; one that is neither where the
+// action began nor where it led is kept for the proof to check.
+void Worker::note_quits(NodeId from, ActionId action, NodeId to,
+                        const std::vector<TapRecord>& taps) {
+    struct Left {
+        std::string_view chain;
+        std::uint16_t tap;
+        const QuitPoint* quit;
+        StateKey key;
+    };
+    std::vector<Left> left;
+    for (std::size_t t = 0; t < taps.size(); ++t) {
+        const Step& step = taps[t].step;
+        if (step.chain.empty()) continue;
+        auto runs = stats_.chains.find(step.chain);
+        if (runs == stats_.chains.end())
+            runs = stats_.chains.emplace(step.chain, ChainRuns{}).first;
+        ++runs->second.runs;
+        runs->second.frames += static_cast<std::uint64_t>(step.frames);
+        for (const QuitPoint& quit : step.quits)
+            left.push_back(
+                {step.chain, static_cast<std::uint16_t>(t), &quit, store_key(quit.values)});
+    }
+    if (left.empty()) return;
+    Lock lock(explorer_.mutex_);
+    const std::uint32_t began = graph_[from].store_class;
+    const std::uint32_t led = graph_[to].store_class;
+    const std::size_t known = graph_.classes().size();
+    for (const Left& l : left) {
+        std::uint32_t progress = graph_.store_class(l.key, l.quit->values, kNoNode);
+        if (progress == began && progress == led) continue;
+        graph_.add_quit({from, to, action, progress, static_cast<std::uint32_t>(l.quit->frames),
+                         graph_.chain(l.chain), l.tap});
+    }
+    if (graph_.classes().size() != known) explorer_.wake();
 }
 
 // The live state as a node, reached from `from` by the action if there is

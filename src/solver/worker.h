@@ -62,7 +62,8 @@ class Worker {
     void check_toys(NodeId id, const StateKey& key);
     std::optional<StateKey> step_out_and_in(NodeId id, const StateKey& key, bool& back_in);
     const Action& action(ActionId id);
-    int run_action(ActionId id);
+    std::vector<TapRecord> run_action(ActionId id);
+    void note_quits(NodeId from, ActionId action, NodeId to, const std::vector<TapRecord>& taps);
     void note_lost();
 
     Explorer& explorer_;
