@@ -45,6 +45,12 @@ std::uint32_t Graph::store_class(const StateKey& key, const StoreValues& values,
     return it->second;
 }
 
+std::optional<std::uint32_t> Graph::continued_from(NodeId node) const {
+    auto it = continued_from_.find(node);
+    if (it == continued_from_.end()) return std::nullopt;
+    return it->second;
+}
+
 std::uint16_t Graph::chain(std::string_view first_step) {
     for (std::size_t i = 0; i < chain_names_.size(); ++i)
         if (chain_names_[i] == first_step) return static_cast<std::uint16_t>(i);

@@ -85,6 +85,13 @@ class Graph {
     const std::vector<StoreClass>& classes() const { return classes_; }
     std::size_t edge_count() const;
 
+    // The stored progress a continue that led to the node was made from. Mostly
+    // the node's own; a continue that finishes what a quit cut short stores more.
+    void note_continue(NodeId node, std::uint32_t progress) {
+        continued_from_.try_emplace(node, progress);
+    }
+    std::optional<std::uint32_t> continued_from(NodeId node) const;
+
     // The chains by their first step's handler, and the quits part-way through them.
     std::uint16_t chain(std::string_view first_step);
     const std::vector<std::string>& chain_names() const { return chain_names_; }
@@ -113,6 +120,7 @@ class Graph {
     std::unordered_map<Action, ActionId, ActionHash> action_ids_;
     std::vector<StoreClass> classes_;
     std::unordered_map<StateKey, std::uint32_t, StateKeyHash> class_ids_;
+    std::unordered_map<NodeId, std::uint32_t> continued_from_;
     std::vector<std::string> chain_names_;
     std::vector<Quit> quits_;
 };

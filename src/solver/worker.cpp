@@ -142,7 +142,8 @@ void Worker::note_quits(NodeId from, ActionId action, NodeId to,
 // The live state as a node, reached from `from` by the action if there is
 // one. A new state is looked at before the lock is taken, and set up under
 // the same lock that makes its node.
-NodeId Worker::arrive(NodeId from, ActionId action, int taps) {
+NodeId Worker::arrive(NodeId from, ActionId action, int taps,
+                      std::optional<std::uint32_t> continued) {
     StateKey key = live_.key();
     std::optional<NodeId> known;
     if (last_found_ && last_found_->first == key) known = last_found_->second;
@@ -161,6 +162,9 @@ NodeId Worker::arrive(NodeId from, ActionId action, int taps) {
         id = graph_.intern(key, made);
         if (from != kNoNode) graph_.add_edge(from, action, id, taps);
         if (made) check_trips = set_up(id, *fresh);
+        // Under the same lock that makes it, or another worker handed it as
+        // work would find no way to it.
+        if (continued) mark_continued(id, *continued);
         if (made && id % kProgressEvery == 0) explorer_.progress();
         if (graph_.size() >= explorer_.options_.max_states && !explorer_.capped_) {
             explorer_.capped_ = true;
@@ -344,9 +348,9 @@ std::optional<std::string> Worker::rebuild_root(NodeId root) {
     StoreValues values;
     {
         Lock lock(explorer_.mutex_);
-        const StoreClass& c = graph_.classes()[graph_[root].store_class];
-        if (c.root != root) return "no new game or continue leads to state " + std::to_string(root);
-        values = c.values;
+        auto continued = graph_.continued_from(root);
+        if (!continued) return "no new game or continue leads to state " + std::to_string(root);
+        values = graph_.classes()[*continued].values;
     }
     return live_.continue_from(values);
 }
@@ -415,6 +419,15 @@ std::optional<std::string> Worker::replay_to(NodeId target) {
     return std::nullopt;
 }
 
+// Under the lock: a continue from the progress led to the node.
+void Worker::mark_continued(NodeId id, std::uint32_t progress) {
+    graph_[id].restart_root = true;
+    graph_.note_continue(id, progress);
+    // Another worker may have continued from the same progress meanwhile.
+    NodeId& root = graph_.classes()[progress].root;
+    if (root == kNoNode) root = id;
+}
+
 std::optional<std::string> Worker::continue_class(std::size_t store_class) {
     StoreValues values;
     {
@@ -423,12 +436,11 @@ std::optional<std::string> Worker::continue_class(std::size_t store_class) {
     }
     if (auto error = live_.continue_from(values)) return error;
     ++stats_.replays;
-    at_ = arrive();
+    const auto progress = static_cast<std::uint32_t>(store_class);
+    at_ = arrive(kNoNode, 0, 0, progress);
     Lock lock(explorer_.mutex_);
-    graph_[at_].restart_root = true;
-    // Another worker may have continued from the same progress meanwhile.
-    NodeId& root = graph_.classes()[store_class].root;
-    if (root == kNoNode) root = at_;
+    // A state known before is marked here.
+    mark_continued(at_, progress);
     if (lost_) at_ = kNoNode;
     lost_ = false;
     return std::nullopt;

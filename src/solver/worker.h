@@ -54,7 +54,10 @@ class Worker {
         std::string view;
     };
 
-    NodeId arrive(NodeId from = kNoNode, ActionId action = 0, int taps = 0);
+    // `continued`: the live game is a continue from that stored progress.
+    NodeId arrive(NodeId from = kNoNode, ActionId action = 0, int taps = 0,
+                  std::optional<std::uint32_t> continued = std::nullopt);
+    void mark_continued(NodeId id, std::uint32_t progress);
     NewState look_around();
     bool set_up(NodeId id, const NewState& state);
     void check(NodeId id, const StateKey& key, bool check_trips);
