@@ -162,9 +162,12 @@ bool print_chains(const Explorer& explorer, const Proof& proof, const ReportFile
     std::uint64_t frames = 0;
     for (const auto& [name, runs] : stats.chains)
         frames += runs.frames;
+    std::size_t only_by_quits = explorer.graph().classes().size() - proof.progresses;
     out << "a quit at every frame of every timed chain: " << count(stats.chains.size(), "chain")
-        << ", quit after each of " << frames << " frames; every progress a quit left was\n"
-        << "  continued from, and must still reach all that the chain's end stored\n";
+        << ", quit after each of " << frames << " frames; " << only_by_quits
+        << " more stored progresses\n"
+        << "  left only by such quits; every progress a quit left was continued from, and must\n"
+        << "  still reach all that the chain's end stored\n";
     bool kept = true;
     bool written = false;  // the script of the first chain that loses progress
     for (const auto& [name, runs] : stats.chains) {
