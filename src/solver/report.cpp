@@ -166,8 +166,8 @@ bool print_chains(const Explorer& explorer, const Proof& proof, const ReportFile
     out << "a quit at every frame of every timed chain: " << count(stats.chains.size(), "chain")
         << ", quit after each of " << frames << " frames; " << only_by_quits
         << " more stored progresses\n"
-        << "  left only by such quits; every progress a quit left was continued from, and must\n"
-        << "  still reach all that the chain's end stored\n";
+        << "  left only by such quits; a progress a quit left is continued from like any other,\n"
+        << "  and must still reach all that the chain's end stored\n";
     bool kept = true;
     bool written = false;  // the script of the first chain that loses progress
     for (const auto& [name, runs] : stats.chains) {
