@@ -67,6 +67,7 @@ void ItemManager::on_start() {
     item_Flame_Set = 0;
     audioSource = &object().sound();
     conect = runtime().find_object("MoveManager");
+    finish_interrupted_sequences();
 }
 
 void ItemManager::load_saved_fields() {

@@ -372,6 +372,9 @@ class ItemManager : public Component {
     void place_on_set_board(std::size_t spot);
     void place_on_stone_board(std::size_t spot);
     void sequence_step(const ItemSequence& sequence, std::size_t step);
+    void hand_over(const ItemSequence& sequence);
+    // A sequence whose start was saved but not its end, by a quit in between, ends now.
+    void finish_interrupted_sequences();
 
     void open_close_up();
     void open_close_up_on(std::size_t picture);

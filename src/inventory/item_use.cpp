@@ -36,6 +36,10 @@ struct ItemSequence {
     std::array<std::string_view, 4> steps;  // the handler of step 1, 2, ...
     std::size_t last;
     int item;
+    // The story flag its start sets, none if it sets none: a quit before the
+    // end leaves the flag saved and the item not, so a scene start that finds
+    // them so hands the item over.
+    int I::*recorded = nullptr;
 };
 
 namespace {
@@ -68,8 +72,9 @@ consteval const ItemUse& use_of(std::string_view handler) {
 constexpr auto kSetKinds = std::to_array<BoardKind>({{2, 1}, {3, 2}, {4, 3}});
 constexpr auto kStoneKinds = std::to_array<BoardKind>({{6, 1}, {4, 2}, {5, 3}});
 
-constexpr ItemSequence kBou{&I::Bou_Go, {"BOU_1", "BOU_2", "BOU_3", "BOU_4"}, 4, 9};
+constexpr ItemSequence kBou{&I::Bou_Go, {"BOU_1", "BOU_2", "BOU_3", "BOU_4"}, 4, 9, &I::bou_In};
 constexpr ItemSequence kUe{&I::Ue_Go, {"UE_1", "UE_2", "UE_3"}, 3, 14};
+constexpr auto kItemSequences = std::to_array<const ItemSequence*>({&kBou, &kUe});
 
 constexpr double kStepSeconds = 1;
 constexpr double kCrowbarSeconds = 1.5;
@@ -191,8 +196,22 @@ void ItemManager::sequence_step(const ItemSequence& sequence, std::size_t step) 
         return;
     }
     set_input_lock(0);
+    hand_over(sequence);
+}
+
+void ItemManager::hand_over(const ItemSequence& sequence) {
     pick_up(sequence.item);
     open_close_up_on(static_cast<std::size_t>(sequence.item));
+}
+
+// The only sequence whose start is saved apart from its end is the stick's:
+// without this, a quit during it would leave the handle drawn at the beam with
+// nothing that takes it, and the way to the attic gone.
+void ItemManager::finish_interrupted_sequences() {
+    for (const ItemSequence* sequence : kItemSequences)
+        if (sequence->recorded != nullptr && this->*sequence->recorded == 1 &&
+            item_state(sequence->item) == 0)
+            hand_over(*sequence);
 }
 
 void ItemManager::BARU_2() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <queue>
 
 namespace yashiki::solver {
@@ -68,7 +69,28 @@ struct Forward {
     std::vector<RouteStep> came_by;
 };
 
+// The graph's quits by the state their action begins in, as offsets into one array.
+struct QuitsFrom {
+    std::vector<std::size_t> first;
+    std::vector<std::uint32_t> quits;
+};
+
+QuitsFrom quits_from(const Graph& graph) {
+    QuitsFrom q;
+    q.first.assign(graph.size() + 1, 0);
+    for (const Quit& quit : graph.quits())
+        ++q.first[quit.from + 1];
+    for (std::size_t i = 1; i < q.first.size(); ++i)
+        q.first[i] += q.first[i - 1];
+    q.quits.resize(graph.quits().size());
+    std::vector<std::size_t> next(q.first.begin(), q.first.end() - 1);
+    for (std::uint32_t i = 0; i < graph.quits().size(); ++i)
+        q.quits[next[graph.quits()[i].from]++] = i;
+    return q;
+}
+
 Forward from_start(const Graph& graph, bool restarts) {
+    const QuitsFrom quits = restarts ? quits_from(graph) : QuitsFrom{};
     Forward f{std::vector<std::uint32_t>(graph.size(), kUnreached),
               std::vector<RouteStep>(graph.size(), RouteStep{kNoNode, false, 0, kNoNode})};
     Queue queue;
@@ -88,6 +110,14 @@ Forward from_start(const Graph& graph, bool restarts) {
             reach({at.node, false, e.action, e.target}, at.taps + e.taps);
         NodeId root = graph.classes()[node.store_class].root;
         if (restarts && root != kNoNode) reach({at.node, true, 0, root}, at.taps);
+        if (!restarts) continue;
+        for (std::size_t i = quits.first[at.node]; i < quits.first[at.node + 1]; ++i) {
+            const Quit& quit = graph.quits()[quits.quits[i]];
+            NodeId resumed = graph.classes()[quit.progress].root;
+            if (resumed != kNoNode)
+                reach({at.node, true, quit.action, resumed, quits.quits[i]},
+                      at.taps + quit.tap + 1u);
+        }
     }
     return f;
 }
@@ -129,6 +159,89 @@ void find_worst_restart(const Graph& graph, const Forward& all,
     }
 }
 
+// Whether a store holding `reached` holds all that `wanted` set.
+bool holds_all(const StoreValues& reached, const StoreValues& wanted) {
+    for (const auto& [key, value] : wanted) {
+        if (value == 0) continue;
+        auto it = reached.find(key);
+        if (it == reached.end() || it->second != value) return false;
+    }
+    return true;
+}
+
+// Which of the wanted progresses some state reached from `root` holds all of,
+// restarts aside. A state with actions left untried may lead to any.
+std::vector<bool> reachable_progress(const Graph& graph, NodeId root,
+                                     const std::vector<std::uint32_t>& wanted) {
+    std::vector<bool> met(wanted.size(), false);
+    std::size_t left = wanted.size();
+    std::vector<bool> seen(graph.size(), false), looked(graph.classes().size(), false);
+    std::vector<NodeId> queue{root};
+    seen[root] = true;
+    for (std::size_t at = 0; at < queue.size() && left > 0; ++at) {
+        const Node& node = graph[queue[at]];
+        if (!node.untried.empty()) return std::vector<bool>(wanted.size(), true);
+        if (!looked[node.store_class]) {
+            looked[node.store_class] = true;
+            const StoreValues& values = graph.classes()[node.store_class].values;
+            for (std::size_t w = 0; w < wanted.size(); ++w)
+                if (!met[w] && holds_all(values, graph.classes()[wanted[w]].values)) {
+                    met[w] = true;
+                    --left;
+                }
+        }
+        for (const Edge& e : node.edges)
+            if (!seen[e.target]) {
+                seen[e.target] = true;
+                queue.push_back(e.target);
+            }
+    }
+    return met;
+}
+
+// Every quit, grouped by the progress it left: one search from that
+// progress's continue answers for all the chains' ends it must still reach.
+void check_quits(const Graph& graph, const Forward& all, const std::vector<std::uint32_t>& may_end,
+                 Proof& proof) {
+    proof.chains.assign(graph.chain_names().size(), ChainProof{});
+    std::map<std::uint32_t, std::vector<std::uint32_t>> by_progress;
+    for (std::uint32_t i = 0; i < graph.quits().size(); ++i)
+        by_progress[graph.quits()[i].progress].push_back(i);
+    for (const auto& [progress, quits] : by_progress) {
+        NodeId root = graph.classes()[progress].root;
+        std::vector<std::uint32_t> wanted;
+        for (std::uint32_t i : quits) {
+            std::uint32_t end = graph[graph.quits()[i].to].store_class;
+            if (std::find(wanted.begin(), wanted.end(), end) == wanted.end() &&
+                !holds_all(graph.classes()[progress].values, graph.classes()[end].values))
+                wanted.push_back(end);
+        }
+        std::vector<bool> met;
+        if (root != kNoNode && may_end[root] != kUnreached)
+            met = reachable_progress(graph, root, wanted);
+        for (std::uint32_t i : quits) {
+            const Quit& quit = graph.quits()[i];
+            ChainProof& chain = proof.chains[quit.chain];
+            ++chain.quits;
+            if (root == kNoNode) {
+                ++chain.unchecked;
+                continue;
+            }
+            auto w = std::find(wanted.begin(), wanted.end(), graph[quit.to].store_class);
+            bool kept = may_end[root] != kUnreached &&
+                        (w == wanted.end() || met[static_cast<std::size_t>(w - wanted.begin())]);
+            if (kept) continue;
+            ++chain.lost;
+            if (all.taps[quit.from] == kUnreached) continue;
+            Route route = route_to(all, quit.from);
+            if (chain.first_lost && chain.first_lost->taps <= route.taps) continue;
+            route.steps.push_back({quit.from, true, quit.action, root, i});
+            route.end = root;
+            chain.first_lost = route;
+        }
+    }
+}
+
 }  // namespace
 
 Proof prove(const Graph& graph) {
@@ -154,6 +267,7 @@ Proof prove(const Graph& graph) {
     proof.first_dead_end_restarted =
         nearest(all, [&](NodeId v) { return dead(v) && plain.taps[v] == kUnreached; });
     find_worst_restart(graph, all, to_end, proof);
+    check_quits(graph, all, may_end, proof);
     return proof;
 }
 

@@ -8,6 +8,9 @@
 // from a state is asked without restarts: quitting must never be the way out.
 // In a search cut short, a state with actions left untried may still lead to
 // the end: a dead end is then one that can reach neither.
+//
+// A quit part-way through a timed chain is a restart too, from the state the
+// chain's action began in to the continue of the progress the quit left.
 #pragma once
 
 #include <cstdint>
@@ -19,18 +22,32 @@
 namespace yashiki::solver {
 
 inline constexpr std::uint32_t kUnreached = 0xffffffff;
+inline constexpr std::uint32_t kNoQuit = 0xffffffff;
 
 struct RouteStep {
     NodeId from;
     bool restart;     // a restart and continue, rather than an action
     ActionId action;  // when not a restart
     NodeId to;
+    // A restart part-way through a chain: its place in the graph's quits.
+    std::uint32_t quit = kNoQuit;
 };
 
 struct Route {
     std::vector<RouteStep> steps;
     std::uint32_t taps = 0;
     NodeId end = kNoNode;
+};
+
+// What quitting part-way through one timed chain was found to cost. A quit
+// loses progress when the game it leaves is a dead end, or when from there
+// no stored progress holding all that the chain's end stored can be reached
+// again: an item, a flag or a lock gone for good.
+struct ChainProof {
+    std::size_t quits = 0;  // quits that left a progress of their own
+    std::size_t lost = 0;
+    std::size_t unchecked = 0;  // left a progress never continued from: a search cut short
+    std::optional<Route> first_lost;
 };
 
 struct Proof {
@@ -48,6 +65,8 @@ struct Proof {
     // The longest of the shortest escapes after a restart, and a state it is restarted from.
     std::uint32_t worst_restart_taps = 0;
     std::optional<Route> worst_restart;
+    // By the graph's chain names.
+    std::vector<ChainProof> chains;
 };
 
 Proof prove(const Graph& graph);

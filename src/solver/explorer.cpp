@@ -31,6 +31,11 @@ void ExploreStats::add(const ExploreStats& other) {
     toy_checks += other.toy_checks;
     round_trip_checks += other.round_trip_checks;
     laid_aside += other.laid_aside;
+    for (const auto& [name, runs] : other.chains) {
+        ChainRuns& mine = chains[name];
+        mine.runs += runs.runs;
+        mine.frames += runs.frames;
+    }
     for (auto [mine, theirs] : {std::pair{&drifts, &other.drifts},
                                 {&round_trip_changes, &other.round_trip_changes},
                                 {&unreached, &other.unreached},

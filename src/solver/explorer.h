@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -32,6 +33,13 @@ struct ExploreOptions {
     unsigned workers = 1;
     // How many known states a walk to the nearest open state may look through.
     std::size_t walk_budget = 4096;
+};
+
+// How often a timed chain ran from a new state, and over how many frames, each
+// of which a quit was tried after.
+struct ChainRuns {
+    std::uint64_t runs = 0;
+    std::uint64_t frames = 0;
 };
 
 struct ExploreStats {
@@ -55,6 +63,8 @@ struct ExploreStats {
     std::vector<NodeId> toy_changes;
     // States made by an item laid aside on a placement board.
     std::uint64_t laid_aside = 0;
+    // The timed chains by their first step's handler.
+    std::map<std::string, ChainRuns, std::less<>> chains;
 
     void add(const ExploreStats& other);
 };

@@ -36,10 +36,26 @@ ActionId Graph::intern(const Action& action) {
 }
 
 std::uint32_t Graph::store_class(const StoreValues& values, NodeId member) {
-    auto [it, inserted] =
-        class_ids_.try_emplace(store_key(values), static_cast<std::uint32_t>(classes_.size()));
+    return store_class(store_key(values), values, member);
+}
+
+std::uint32_t Graph::store_class(const StateKey& key, const StoreValues& values, NodeId member) {
+    auto [it, inserted] = class_ids_.try_emplace(key, static_cast<std::uint32_t>(classes_.size()));
     if (inserted) classes_.push_back(StoreClass{values, member, kNoNode});
     return it->second;
+}
+
+std::optional<std::uint32_t> Graph::continued_from(NodeId node) const {
+    auto it = continued_from_.find(node);
+    if (it == continued_from_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::uint16_t Graph::chain(std::string_view first_step) {
+    for (std::size_t i = 0; i < chain_names_.size(); ++i)
+        if (chain_names_[i] == first_step) return static_cast<std::uint16_t>(i);
+    chain_names_.emplace_back(first_step);
+    return static_cast<std::uint16_t>(chain_names_.size() - 1);
 }
 
 void Graph::set_untried(NodeId id, std::vector<ActionId> untried) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +53,19 @@ struct StoreClass {
     std::uint32_t open = 0;   // its states with actions left untried
 };
 
+// A quit part-way through a timed chain that leaves a stored progress other
+// than the one of the state its action starts from or of the one it leads to.
+// The chain is tap `tap` of the action; the quit comes after `frames` of its frames.
+struct Quit {
+    NodeId from;
+    NodeId to;
+    ActionId action;
+    std::uint32_t progress;  // the store class it leaves
+    std::uint32_t frames;
+    std::uint16_t chain;  // its place in chain_names()
+    std::uint16_t tap;
+};
+
 class Graph {
   public:
     // The node of the key, made (with no parent) if it is new; `made` says which.
@@ -59,6 +74,7 @@ class Graph {
     std::optional<NodeId> find(const StateKey& key) const;
     // The class of the stored values, made if they are new.
     std::uint32_t store_class(const StoreValues& values, NodeId member);
+    std::uint32_t store_class(const StateKey& key, const StoreValues& values, NodeId member);
 
     Node& operator[](NodeId id) { return nodes_[id]; }
     const Node& operator[](NodeId id) const { return nodes_[id]; }
@@ -68,6 +84,19 @@ class Graph {
     std::vector<StoreClass>& classes() { return classes_; }
     const std::vector<StoreClass>& classes() const { return classes_; }
     std::size_t edge_count() const;
+
+    // The stored progress a continue that led to the node was made from. Mostly
+    // the node's own; a continue that finishes what a quit cut short stores more.
+    void note_continue(NodeId node, std::uint32_t progress) {
+        continued_from_.try_emplace(node, progress);
+    }
+    std::optional<std::uint32_t> continued_from(NodeId node) const;
+
+    // The chains by their first step's handler, and the quits part-way through them.
+    std::uint16_t chain(std::string_view first_step);
+    const std::vector<std::string>& chain_names() const { return chain_names_; }
+    void add_quit(const Quit& quit) { quits_.push_back(quit); }
+    const std::vector<Quit>& quits() const { return quits_; }
 
     // The untried actions of a state, kept with its class's count of open states.
     void set_untried(NodeId id, std::vector<ActionId> untried);
@@ -91,6 +120,9 @@ class Graph {
     std::unordered_map<Action, ActionId, ActionHash> action_ids_;
     std::vector<StoreClass> classes_;
     std::unordered_map<StateKey, std::uint32_t, StateKeyHash> class_ids_;
+    std::unordered_map<NodeId, std::uint32_t> continued_from_;
+    std::vector<std::string> chain_names_;
+    std::vector<Quit> quits_;
 };
 
 }  // namespace yashiki::solver

@@ -30,12 +30,29 @@ bool busy(const Game& game) {
     return false;
 }
 
+std::string_view first_chain_step(const Game& game) {
+    const DelayedCalls::Call* first = nullptr;
+    for (const DelayedCalls::Call& call : game.delayed_calls().pending())
+        if (!is_background(call) && (first == nullptr || call.order < first->order)) first = &call;
+    return first == nullptr ? std::string_view{} : first->handler->name;
+}
+
 LiveGame::LiveGame(std::filesystem::path assets) : assets_(std::move(assets)) {}
 
 LiveGame::~LiveGame() = default;
 
 void LiveGame::frame() {
     game().tick(kFrameSeconds);
+    note_quit(1);
+}
+
+// A quit between frames leaves what the last frame committed.
+void LiveGame::note_quit(int frames) {
+    if (!watched_) return;
+    watched_->frames += frames;
+    const StoreValues& values = session_->store().values();
+    if (watched_->quits.empty() || watched_->quits.back().values != values)
+        watched_->quits.push_back({watched_->frames, values});
 }
 
 // While the game only waits for its next delayed call, the frames before it
@@ -51,6 +68,7 @@ int LiveGame::wait_frames() {
         frames = std::clamp(static_cast<int>(std::ceil(ahead - 1e-3)), 1, kMaxWaitFrames);
     }
     game().tick(frames * kFrameSeconds);
+    note_quit(frames);
     return frames;
 }
 
@@ -90,8 +108,16 @@ Step LiveGame::settle() {
 Step LiveGame::tap(Point point) {
     game().tap(point);
     frame();
+    std::string_view chain = first_chain_step(game());
+    if (watch_quits_ && !chain.empty()) {
+        watched_.emplace();
+        note_quit(1);
+    }
     Step rest = settle();
-    return {rest.frames + 1, rest.settled};
+    Step step{rest.frames + 1, rest.settled, chain, {}};
+    if (watched_) step.quits = std::move(watched_->quits);
+    watched_.reset();
+    return step;
 }
 
 std::optional<std::string> LiveGame::press_title(std::string_view handler) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/session.h"
 #include "platform/ads.h"
@@ -18,10 +20,22 @@
 
 namespace yashiki::solver {
 
+// What a quit after one frame of a tap leaves: the frames into the tap, its
+// own frame being the first, and what the store then held.
+struct QuitPoint {
+    int frames = 0;
+    StoreValues values;
+};
+
 // What a step cost: the frames it ran, the tap's own frame included.
 struct Step {
     int frames = 0;
     bool settled = true;  // false when the cap ran out first
+    // The first step of the timed chain the tap started, if it started one.
+    std::string_view chain;
+    // While quits are watched, for a tap that started a chain: the store
+    // after the tap's frame and after every later frame that changed it.
+    std::vector<QuitPoint> quits;
 };
 
 // One tap as it was made, and the frames it ran until the game settled.
@@ -60,6 +74,8 @@ class LiveGame {
     // known to be settled needs no proof frame.
     Step settle();
     void know_settled(std::function<bool(const StateKey&)> known) { known_ = std::move(known); }
+    // Whether taps that start a chain note what a quit at each of its frames leaves.
+    void watch_quits(bool watch) { watch_quits_ = watch; }
 
     // The key of the state the game shows now.
     StateKey key();
@@ -83,6 +99,7 @@ class LiveGame {
     void frame();
     // Runs up to the next delayed call as one frame; the frames it stood for.
     int wait_frames();
+    void note_quit(int frames);
 
     std::filesystem::path assets_;
     SilentSound sound_;
@@ -94,6 +111,9 @@ class LiveGame {
     std::optional<std::uint64_t> keyed_frame_;
     std::function<bool(const StateKey&)> known_;
     bool settled_ = true;
+    bool watch_quits_ = false;
+    // The quits of the tap under way, while it is watched.
+    std::optional<Step> watched_;
     Step title_wait_;
     TapRecord opening_;
     std::string_view opening_handler_;
@@ -103,5 +123,8 @@ class LiveGame {
 // (the spout's blink) rather than a step still under way.
 bool is_background(const DelayedCalls::Call& call);
 bool busy(const Game& game);
+// The handler of the first delayed call scheduled that is not background: the
+// chain the last tap started, if any.
+std::string_view first_chain_step(const Game& game);
 
 }  // namespace yashiki::solver

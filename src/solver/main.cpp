@@ -23,8 +23,10 @@ using namespace yashiki;
 constexpr std::string_view kUsage =
     "usage: yashiki-solve [--assets DIR] [--max-states N [--bounded]] [--workers N]\n"
     "                     [--dead-end-script FILE] [--escape-script FILE]\n"
+    "                     [--lost-progress-script FILE]\n"
     "Explores every state of the game scene from a new game and after every restart,\n"
-    "and exits 0 when the end screen can be reached from all of them. With --bounded,\n"
+    "and exits 0 when the end screen can be reached from all of them, and no quit at\n"
+    "any frame of a timed chain loses progress. With --bounded,\n"
     "a search cut short by --max-states exits 0 when it met no dead end.\n";
 
 struct Options {
@@ -57,6 +59,8 @@ std::optional<Options> parse(int argc, char** argv) {
             options.files.dead_end_script = value;
         else if (flag == "--escape-script")
             options.files.escape_script = value;
+        else if (flag == "--lost-progress-script")
+            options.files.lost_progress_script = value;
         else
             return std::nullopt;
     }

@@ -31,6 +31,11 @@ class ScriptWriter {
         out_ += tap_line(tap) + "\n";
         frames(tap.step.frames - 1);
     }
+    // The tap and only the first `frames` frames of what it started.
+    void tap_cut_short(const TapRecord& tap, int frames) {
+        out_ += tap_line(tap) + "\n";
+        this->frames(frames - 1);
+    }
     void line(const std::string& text) { out_ += text + "\n"; }
     std::string text() const { return out_; }
 
@@ -79,6 +84,24 @@ void write_expectations(ScriptWriter& out, const Game& game) {
         out.line("expect shown " + move->OPENURL_Gamen->name());
 }
 
+// The action up to the quit part-way through its chain, the restart, and the
+// continue; the live game continues from what the quit left.
+std::optional<std::string> write_quit(ScriptWriter& out, LiveGame& live, const Graph& graph,
+                                      const Quit& quit) {
+    out.comment(describe(live.game(), graph.action(quit.action)) + ", quit after frame " +
+                std::to_string(quit.frames) + " of the chain that starts with " +
+                graph.chain_names()[quit.chain]);
+    std::vector<TapRecord> taps = apply(live, graph.action(quit.action));
+    if (taps.size() <= quit.tap) return "the action no longer makes the tap that starts its chain";
+    for (std::size_t t = 0; t < quit.tap; ++t)
+        out.tap(taps[t]);
+    out.tap_cut_short(taps[quit.tap], static_cast<int>(quit.frames));
+    out.line("restart");
+    if (auto error = live.continue_from(graph.classes()[quit.progress].values)) return error;
+    write_opening(out, live, "continued");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string describe_state(const Game& game) {
@@ -104,7 +127,10 @@ ReplayScript write_script(const Graph& graph, const Route& route,
     if (auto error = live.new_game()) return {out.text(), error};
     write_opening(out, live, "a new game");
     for (const RouteStep& step : route.steps) {
-        if (step.restart) {
+        if (step.quit != kNoQuit) {
+            if (auto error = write_quit(out, live, graph, graph.quits()[step.quit]))
+                return {out.text(), error};
+        } else if (step.restart) {
             out.line("restart");
             if (auto error = live.restart_and_continue()) return {out.text(), error};
             write_opening(out, live, "continued");

@@ -1,6 +1,7 @@
 // Printing the figures and writing the replay scripts.
 #include "solver/report.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "solver/replay_script.h"
@@ -121,6 +122,79 @@ bool print_restarts(const Explorer& explorer, const Proof& proof, const ReportFi
     return false;
 }
 
+// The chains by the handler of their first step, for people.
+struct ChainLabel {
+    std::string_view first_step;
+    std::string_view label;
+};
+
+constexpr ChainLabel kChainLabels[] = {
+    {"BOU_1", "the stick at the beam (BOU)"},
+    {"UE_1", "reaching up (UE)"},
+    {"BARU_2", "the crowbar (BARU)"},
+    {"T4OPEN_1", "lock chain 4"},
+    {"T6OPEN_1", "lock chain 6"},
+    {"T15OPEN_1", "lock chain 15"},
+    {"FADE_1", "the FADE sequence"},
+    {"SAKURA1", "the cherry-blossom event (FADE2)"},
+    {"MOVE_1", "the MOVE sequence"},
+    {"Kagiopen", "the key in the keyhole"},
+    {"CLEAR_Display", "the ending"},
+    {"Display", "a view framed after a delay (plain lock openings, hotspots)"},
+};
+
+// The keys of the sequence boards spring back by a delayed call of their own.
+constexpr std::string_view kKeyRelease = "_MODORU";
+
+std::string chain_label(std::string_view first_step) {
+    for (const ChainLabel& c : kChainLabels)
+        if (c.first_step == first_step) return std::string(c.label);
+    if (first_step.ends_with(kKeyRelease))
+        return "a board key springing back (" + std::string(first_step) + ")";
+    return "the chain that starts with " + std::string(first_step);
+}
+
+// One line per chain the exploration met, and whether a quit part-way lost progress.
+bool print_chains(const Explorer& explorer, const Proof& proof, const ReportFiles& files,
+                  std::ostream& out) {
+    const ExploreStats& stats = explorer.stats();
+    const auto& names = explorer.graph().chain_names();
+    std::uint64_t frames = 0;
+    for (const auto& [name, runs] : stats.chains)
+        frames += runs.frames;
+    std::size_t only_by_quits = explorer.graph().classes().size() - proof.progresses;
+    out << "a quit at every frame of every timed chain: " << count(stats.chains.size(), "chain")
+        << ", quit after each of " << frames << " frames; " << only_by_quits
+        << " more stored progresses\n"
+        << "  left only by such quits; a progress a quit left is continued from like any other,\n"
+        << "  and must still reach all that the chain's end stored\n";
+    bool kept = true;
+    bool written = false;  // the script of the first chain that loses progress
+    for (const auto& [name, runs] : stats.chains) {
+        auto id = std::find(names.begin(), names.end(), name);
+        ChainProof chain;
+        if (id != names.end()) chain = proof.chains[static_cast<std::size_t>(id - names.begin())];
+        std::string label = chain_label(name);
+        out << "  " << label << ": " << count(runs.runs, "run") << ", " << runs.frames
+            << " frames, " << count(chain.quits, "quit") << " leaving a progress of its own"
+            << (chain.unchecked > 0 ? ", " + std::to_string(chain.unchecked) + " not continued from"
+                                    : "")
+            << "\n";
+        out << "save fault: quit at every frame of " << label << ": progress lost: " << chain.lost
+            << "\n";
+        kept = kept && chain.lost == 0;
+        if (chain.lost == 0 || !chain.first_lost || written) continue;
+        written = true;
+        out << "  the nearest quit that loses progress is " << count(chain.first_lost->taps, "tap")
+            << " in\n";
+        write_route(explorer, *chain.first_lost, files, files.lost_progress_script,
+                    "A quit part-way through " + label +
+                        " that loses progress for good: replay it, then look for what is gone.",
+                    true, out);
+    }
+    return kept;
+}
+
 }  // namespace
 
 Verdict report(const Explorer& explorer, const Proof& proof, const ReportFiles& files,
@@ -132,8 +206,9 @@ Verdict report(const Explorer& explorer, const Proof& proof, const ReportFiles& 
     bool checks = print_exploration(explorer, proof, seconds, complete, out);
     bool start = print_start(explorer, proof, files, escaped, out);
     bool restarts = print_restarts(explorer, proof, files, out);
+    bool chains = print_chains(explorer, proof, files, out);
     Verdict verdict;
-    verdict.clean = checks && start && restarts;
+    verdict.clean = checks && start && restarts && chains;
     verdict.proven = verdict.clean && complete && escaped;
     if (verdict.proven)
         out << "PROVEN: the house can always be escaped\n";

@@ -14,6 +14,7 @@ struct ReportFiles {
     std::filesystem::path assets;
     std::filesystem::path dead_end_script;
     std::filesystem::path escape_script;  // empty: not written
+    std::filesystem::path lost_progress_script = "yashiki-lost-progress.script";
 };
 
 struct Verdict {

@@ -68,13 +68,13 @@ const Action& Worker::action(ActionId id) {
     return actions_[id];
 }
 
-int Worker::run_action(ActionId id) {
+std::vector<TapRecord> Worker::run_action(ActionId id) {
     std::vector<TapRecord> taps = apply(live_, action(id));
     ++stats_.actions;
     stats_.taps += taps.size();
     for (const TapRecord& t : taps)
         stats_.frames += static_cast<std::uint64_t>(t.step.frames);
-    return static_cast<int>(taps.size());
+    return taps;
 }
 
 void Worker::note_lost() {
@@ -90,16 +90,60 @@ bool Worker::try_next_action() {
         if (explorer_.capped_ || graph_[from].untried.empty()) return false;
         action = graph_.take_untried(from);
     }
-    int taps = run_action(action);
-    at_ = arrive(from, action, taps);
+    // Each action is tried once from each state: the one time its chains' frames are quit at.
+    live_.watch_quits(true);
+    std::vector<TapRecord> taps = run_action(action);
+    live_.watch_quits(false);
+    NodeId to = arrive(from, action, static_cast<int>(taps.size()));
+    at_ = to;
+    note_quits(from, action, to, taps);
     note_lost();
     return true;
+}
+
+// What a quit after each frame of the action's chains leaves becomes a stored
+// progress to continue from, as any other; one that is neither where the
+// action began nor where it led is kept for the proof to check.
+void Worker::note_quits(NodeId from, ActionId action, NodeId to,
+                        const std::vector<TapRecord>& taps) {
+    struct Left {
+        std::string_view chain;
+        std::uint16_t tap;
+        const QuitPoint* quit;
+        StateKey key;
+    };
+    std::vector<Left> left;
+    for (std::size_t t = 0; t < taps.size(); ++t) {
+        const Step& step = taps[t].step;
+        if (step.chain.empty()) continue;
+        auto runs = stats_.chains.find(step.chain);
+        if (runs == stats_.chains.end())
+            runs = stats_.chains.emplace(step.chain, ChainRuns{}).first;
+        ++runs->second.runs;
+        runs->second.frames += static_cast<std::uint64_t>(step.frames);
+        for (const QuitPoint& quit : step.quits)
+            left.push_back(
+                {step.chain, static_cast<std::uint16_t>(t), &quit, store_key(quit.values)});
+    }
+    if (left.empty()) return;
+    Lock lock(explorer_.mutex_);
+    const std::uint32_t began = graph_[from].store_class;
+    const std::uint32_t led = graph_[to].store_class;
+    const std::size_t known = graph_.classes().size();
+    for (const Left& l : left) {
+        std::uint32_t progress = graph_.store_class(l.key, l.quit->values, kNoNode);
+        if (progress == began && progress == led) continue;
+        graph_.add_quit({from, to, action, progress, static_cast<std::uint32_t>(l.quit->frames),
+                         graph_.chain(l.chain), l.tap});
+    }
+    if (graph_.classes().size() != known) explorer_.wake();
 }
 
 // The live state as a node, reached from `from` by the action if there is
 // one. A new state is looked at before the lock is taken, and set up under
 // the same lock that makes its node.
-NodeId Worker::arrive(NodeId from, ActionId action, int taps) {
+NodeId Worker::arrive(NodeId from, ActionId action, int taps,
+                      std::optional<std::uint32_t> continued) {
     StateKey key = live_.key();
     std::optional<NodeId> known;
     if (last_found_ && last_found_->first == key) known = last_found_->second;
@@ -118,6 +162,9 @@ NodeId Worker::arrive(NodeId from, ActionId action, int taps) {
         id = graph_.intern(key, made);
         if (from != kNoNode) graph_.add_edge(from, action, id, taps);
         if (made) check_trips = set_up(id, *fresh);
+        // Under the same lock that makes it, or another worker handed it as
+        // work would find no way to it.
+        if (continued) mark_continued(id, *continued);
         if (made && id % kProgressEvery == 0) explorer_.progress();
         if (graph_.size() >= explorer_.options_.max_states && !explorer_.capped_) {
             explorer_.capped_ = true;
@@ -301,9 +348,9 @@ std::optional<std::string> Worker::rebuild_root(NodeId root) {
     StoreValues values;
     {
         Lock lock(explorer_.mutex_);
-        const StoreClass& c = graph_.classes()[graph_[root].store_class];
-        if (c.root != root) return "no new game or continue leads to state " + std::to_string(root);
-        values = c.values;
+        auto continued = graph_.continued_from(root);
+        if (!continued) return "no new game or continue leads to state " + std::to_string(root);
+        values = graph_.classes()[*continued].values;
     }
     return live_.continue_from(values);
 }
@@ -372,6 +419,15 @@ std::optional<std::string> Worker::replay_to(NodeId target) {
     return std::nullopt;
 }
 
+// Under the lock: a continue from the progress led to the node.
+void Worker::mark_continued(NodeId id, std::uint32_t progress) {
+    graph_[id].restart_root = true;
+    graph_.note_continue(id, progress);
+    // Another worker may have continued from the same progress meanwhile.
+    NodeId& root = graph_.classes()[progress].root;
+    if (root == kNoNode) root = id;
+}
+
 std::optional<std::string> Worker::continue_class(std::size_t store_class) {
     StoreValues values;
     {
@@ -380,12 +436,11 @@ std::optional<std::string> Worker::continue_class(std::size_t store_class) {
     }
     if (auto error = live_.continue_from(values)) return error;
     ++stats_.replays;
-    at_ = arrive();
+    const auto progress = static_cast<std::uint32_t>(store_class);
+    at_ = arrive(kNoNode, 0, 0, progress);
     Lock lock(explorer_.mutex_);
-    graph_[at_].restart_root = true;
-    // Another worker may have continued from the same progress meanwhile.
-    NodeId& root = graph_.classes()[store_class].root;
-    if (root == kNoNode) root = at_;
+    // A state known before is marked here.
+    mark_continued(at_, progress);
     if (lost_) at_ = kNoNode;
     lost_ = false;
     return std::nullopt;

@@ -54,7 +54,10 @@ class Worker {
         std::string view;
     };
 
-    NodeId arrive(NodeId from = kNoNode, ActionId action = 0, int taps = 0);
+    // `continued`: the live game is a continue from that stored progress.
+    NodeId arrive(NodeId from = kNoNode, ActionId action = 0, int taps = 0,
+                  std::optional<std::uint32_t> continued = std::nullopt);
+    void mark_continued(NodeId id, std::uint32_t progress);
     NewState look_around();
     bool set_up(NodeId id, const NewState& state);
     void check(NodeId id, const StateKey& key, bool check_trips);
@@ -62,7 +65,8 @@ class Worker {
     void check_toys(NodeId id, const StateKey& key);
     std::optional<StateKey> step_out_and_in(NodeId id, const StateKey& key, bool& back_in);
     const Action& action(ActionId id);
-    int run_action(ActionId id);
+    std::vector<TapRecord> run_action(ActionId id);
+    void note_quits(NodeId from, ActionId action, NodeId to, const std::vector<TapRecord>& taps);
     void note_lost();
 
     Explorer& explorer_;

@@ -173,10 +173,20 @@ std::string check_store_holds(const StoreValues& store, const Progress& fields) 
     return {};
 }
 
+// The stick's flag saved without its handle, by a quit during its sequence:
+// the scene start hands the handle over (ItemManager::finish_interrupted_sequences).
+bool handed_over_at_start(const Progress& stored, std::size_t key) {
+    if (progress_key(key) != "KEY_HAVEITEM9" || stored[key] == 1) return false;
+    for (std::size_t i = 0; i < kProgressKeys; ++i)
+        if (progress_key(i) == "KEY_BOU") return stored[i] == 1;
+    return false;
+}
+
 std::string check_resumed(const StoreValues& store, const Progress& fields) {
     const Progress stored = stored_progress(store);
     for (std::size_t i = 0; i < kProgressKeys; ++i) {
-        if (fields[i] != (stored[i] == 1 ? 1 : 0))
+        const int expected = stored[i] == 1 || handed_over_at_start(stored, i) ? 1 : 0;
+        if (fields[i] != expected)
             return "resumed with " + value_text(progress_key(i), fields[i]) + " from a stored " +
                    std::to_string(stored[i]);
     }

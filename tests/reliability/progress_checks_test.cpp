@@ -101,6 +101,18 @@ TEST(ProgressChecksTest, AResumedGameHoldsTheStoredOnes) {
     EXPECT_TRUE(says(check_resumed(store, from_two), "from a stored 2"));
 }
 
+TEST(ProgressChecksTest, AStickFlagStoredWithoutItsHandleResumesWithTheHandle) {
+    StoreValues store{{"KEY_BOU", 1}, {"KEY_HAVEITEM9", 0}};
+    Progress fields{};
+    fields[index_of("KEY_BOU")] = 1;
+    EXPECT_TRUE(says(check_resumed(store, fields), "KEY_HAVEITEM9 = 0"));
+    fields[index_of("KEY_HAVEITEM9")] = 1;
+    EXPECT_EQ(check_resumed(store, fields), "");
+    store["KEY_BOU"] = 0;
+    fields[index_of("KEY_BOU")] = 0;
+    EXPECT_TRUE(says(check_resumed(store, fields), "KEY_HAVEITEM9 = 1"));
+}
+
 TEST(ProgressChecksTest, LockFlagsAndItemStatesAreNeverLost) {
     Progress before{};
     before[index_of("KEY_T6OPEN")] = 1;
