@@ -35,10 +35,14 @@ std::filesystem::path default_assets_folder(const char* argv0) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec && argv0 != nullptr) exe = std::filesystem::absolute(argv0, ec);
+    // An installed program finds its assets from its own folder, so the tree can be moved;
+    // the source tree's comes last, for a developer's build.
+    std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "yashiki";
     for (auto candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
-                           std::filesystem::current_path(ec) / "assets"})
+                           installed, std::filesystem::current_path(ec) / "assets",
+                           std::filesystem::path(YASHIKI_SOURCE_ASSETS)})
         if (std::filesystem::is_regular_file(candidate / "settings.json", ec)) return candidate;
-    return YASHIKI_SOURCE_ASSETS;
+    return installed;
 }
 
 Expected<Settings> load_settings(const std::filesystem::path& assets) {

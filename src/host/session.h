@@ -41,7 +41,8 @@ struct Backends {
 };
 
 // Where the assets are: $YASHIKI_ASSETS, else "assets" beside the executable's
-// folder or the working folder, else the source tree's.
+// folder, the installed "../share/yashiki" beside it, "assets" in the working
+// folder, else the source tree's; with none of them, the installed one.
 std::filesystem::path default_assets_folder(const char* argv0);
 
 // The game's settings, from settings.json in the assets folder.

@@ -3,11 +3,15 @@
 
 #include <string>
 
+#include "frontends/desktop/svg_raster.h"
+
 namespace yashiki::desktop {
 
 namespace {
 
 constexpr PixelSize kSmallestWindow{180, 320};
+// Window managers scale the icon down; this size stays sharp on high-density panels.
+constexpr PixelSize kIconSize{128, 128};
 
 PixelSize starting_size(int scale) {
     SDL_Rect usable;
@@ -72,6 +76,13 @@ PixelPoint GameWindow::pixel_of_touch(float x, float y) const {
 void GameWindow::toggle_fullscreen() {
     bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::optional<std::string> GameWindow::set_icon(const std::filesystem::path& svg) {
+    auto icon = rasterise_svg(svg, kIconSize);
+    if (!icon) return icon.error();
+    SDL_SetWindowIcon(window_.get(), icon->get());
+    return std::nullopt;
 }
 
 }  // namespace yashiki::desktop

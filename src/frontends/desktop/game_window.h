@@ -2,6 +2,9 @@
 // with a vsynced renderer. SDL's video subsystem must be up before opening.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "frontends/desktop/canvas_mapping.h"
@@ -38,6 +41,8 @@ class GameWindow {
     // A touch position, normalised to the window, as a pixel position.
     PixelPoint pixel_of_touch(float x, float y) const;
     void toggle_fullscreen();
+    // The window's icon, drawn from an SVG file; an error names the file.
+    std::optional<std::string> set_icon(const std::filesystem::path& svg);
 
   private:
     GameWindow(WindowPtr window, RendererPtr renderer)

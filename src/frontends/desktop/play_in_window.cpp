@@ -75,6 +75,7 @@ int play_in_window(const PlayOptions& options) {
         std::cerr << "yashiki: " << window.error() << '\n';
         return 1;
     }
+    if (auto problem = window->set_icon(options.assets / "pictures" / "icon.svg")) warn(*problem);
     std::vector<desktop::ReadyPicture> ready = first.take();
     desktop::DesktopLoop loop(*window, session.game(), warn);
     loop.adopt(std::move(ready));
