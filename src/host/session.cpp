@@ -104,6 +104,7 @@ std::optional<std::string> Session::start_game() {
     AdsBackend& ads = house_ads_ ? *house_ads_ : backends_.ads;
     Services services{*store_, backends_.sound, backends_.browser, ads, settings_, backends_.warn};
     if (house_ads_) services.overlay = &house_ads_->overlay();
+    services.can_quit = options_.can_quit;
     game_ = std::make_unique<Game>(factory, std::move(services));
     return game_->start(options_.first_scene);
 }

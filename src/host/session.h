@@ -31,6 +31,8 @@ struct SessionOptions {
     // Scene files read once and kept, for a process that restarts the game
     // many times over files that do not change while it runs.
     bool keep_scene_files = false;
+    // The front end can end the game when a control or a key asks (the menu's Quit).
+    bool can_quit = false;
 };
 
 struct Backends {

@@ -39,6 +39,8 @@ struct Services {
     std::function<void(std::string_view)> warn;
     // Drawn and tapped above every scene, across loads: a backend's own layer.
     const Scene* overlay = nullptr;
+    // The front end ends the game when asked (Runtime::request_quit).
+    bool can_quit = false;
 };
 
 class Game final : public Runtime {
@@ -86,6 +88,10 @@ class Game final : public Runtime {
     const Settings& settings() const override { return services_.settings; }
     void reveal_controls() override { reveal_until_ = time_ + kOutlineSeconds; }
     void warn(std::string_view message) override;
+    bool can_quit() const override { return services_.can_quit; }
+    void request_quit() override { quit_requested_ = services_.can_quit; }
+    // True once a control or a key asked to end the game; the front end ends it.
+    bool quit_requested() const { return quit_requested_; }
 
   private:
     std::array<const Scene*, 2> scenes() const { return {scene_.get(), &kept_}; }
@@ -119,6 +125,7 @@ class Game final : public Runtime {
     double reveal_until_ = -1;
     float delta_time_ = 0;
     std::uint64_t frames_ = 0;
+    bool quit_requested_ = false;
 };
 
 }  // namespace yashiki

@@ -42,6 +42,10 @@ class Runtime {
     virtual void reveal_controls() = 0;
     // Tells the player, once, of a problem the game works around (a bad setting).
     virtual void warn(std::string_view message) = 0;
+    // Whether the front end can end the game (a desktop window can; a browser tab cannot).
+    virtual bool can_quit() const = 0;
+    // Ends the game after this frame, with what it left committed, as closing the window does.
+    virtual void request_quit() = 0;
 };
 
 }  // namespace yashiki

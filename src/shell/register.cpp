@@ -1,6 +1,7 @@
 // Registers the component types of src/shell/.
 #include "shell/register.h"
 
+#include "shell/control_quit.h"
 #include "shell/control_reveal.h"
 #include "shell/fade.h"
 #include "shell/ignore_touch.h"
@@ -14,6 +15,7 @@ void register_shell_components(ComponentRegistry& registry) {
     registry.add(FadeOut::type_info());
     registry.add(IgnoreTouch::type_info());
     registry.add(ControlReveal::type_info());
+    registry.add(ControlQuit::type_info());
 }
 
 }  // namespace yashiki

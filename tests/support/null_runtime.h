@@ -20,6 +20,8 @@ class NullRuntime : public Runtime {
     const Settings& settings() const override { return settings_; }
     void reveal_controls() override {}
     void warn(std::string_view) override {}
+    bool can_quit() const override { return false; }
+    void request_quit() override {}
 
   private:
     SaveStore store_{std::make_unique<MemoryStoreBackend>()};

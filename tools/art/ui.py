@@ -623,6 +623,7 @@ PICTURES['menu/menu-button.svg'] = lambda: button(200, 90, 'Menu', 'Menu', icon=
 PICTURES['menu/hints.svg'] = lambda: button(320, 100, 'Hints', 'Hints', icon='scroll', size=38)
 PICTURES['menu/reveal.svg'] = lambda: button(320, 100, 'What can I tap?', 'Show what can be tapped', icon='tap', size=28)
 PICTURES['menu/close.svg'] = lambda: button(240, 90, 'Close', 'Close the menu', icon='close', size=34)
+PICTURES['menu/quit.svg'] = lambda: button(240, 90, 'Quit', 'Quit the game', icon='exit', size=34)
 PICTURES['menu/hint-watch.svg'] = lambda: button(200, 90, 'Watch', 'Watch the hints', size=34)
 PICTURES['menu/hint-not-now.svg'] = lambda: button(200, 90, 'Not now', 'Not now', size=34)
 PICTURES['menu/page-back.svg'] = lambda: button(140, 90, '', 'The page before', icon='left')

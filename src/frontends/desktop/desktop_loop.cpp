@@ -1,7 +1,7 @@
 // Events, ticks and redraws of the desktop window.
 #include "frontends/desktop/desktop_loop.h"
 
-#include "frontends/desktop/back_control.h"
+#include "shell/keys.h"
 
 namespace yashiki::desktop {
 
@@ -11,6 +11,33 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kTrimEverySeconds = 1;
 // The pointer id of the mouse in the tap tracker; fingers use theirs.
 constexpr std::int64_t kMousePointer = -1;
+
+// The game's key for a key pressed on the keyboard, if it is one.
+std::optional<Key> key_of(const SDL_Keysym& pressed) {
+    bool ctrl = (pressed.mod & KMOD_CTRL) != 0;
+    bool alt = (pressed.mod & KMOD_ALT) != 0;
+    switch (pressed.sym) {
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_m:
+            return ctrl || alt ? std::nullopt : std::optional(Key::Menu);
+        // Tab moves between the things one can use in most programs; here it shows them.
+        case SDLK_TAB:
+            return Key::Reveal;
+        case SDLK_F11:
+            return Key::Fullscreen;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return alt ? std::optional(Key::Fullscreen) : std::nullopt;
+        case SDLK_q:
+            return ctrl ? std::optional(Key::Quit) : std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
 
 double seconds_since(Uint64 start, Uint64 now) {
     return double(now - start) / double(SDL_GetPerformanceFrequency());
@@ -40,6 +67,7 @@ void DesktopLoop::run(const LoopOptions& options) {
             if (!handle(event)) return;
         game_.tick(seconds_since(last, frame_start));
         last = frame_start;
+        if (game_.quit_requested()) return;
         if (draw_if_changed(seconds_since(start, SDL_GetPerformanceCounter())) && !shown) {
             shown = true;
             if (options.quit_after_first_frame) return;
@@ -118,28 +146,8 @@ void DesktopLoop::handle_window_event(const SDL_WindowEvent& event) {
 
 void DesktopLoop::handle_key(const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) return;
-    switch (event.keysym.sym) {
-        case SDLK_F11:
-            window_.toggle_fullscreen();
-            break;
-        case SDLK_ESCAPE:
-        case SDLK_BACKSPACE:
-        case SDLK_AC_BACK:
-            press_back();
-            break;
-        // Tab moves between the things one can use in most programs; here it shows them.
-        case SDLK_TAB:
-            game_.reveal_controls();
-            break;
-        default:
-            break;
-    }
-}
-
-// The key taps the Back control where a finger would, so whatever holds a
-// finger back (a blocker over it, the control being hidden) holds the key too.
-void DesktopLoop::press_back() {
-    if (auto point = tap_point_for(game_, kBackComponent, kBackHandler)) game_.tap(*point);
+    auto key = key_of(event.keysym);
+    if (key && press_key(game_, *key) == KeyEffect::ToggleFullscreen) window_.toggle_fullscreen();
 }
 
 bool DesktopLoop::draw_if_changed(double now) {

@@ -29,7 +29,7 @@ class DesktopLoop {
 
     // Pictures rasterised ahead, so that the first frame need not wait for them.
     void adopt(std::vector<ReadyPicture> pictures);
-    // Runs until the window is closed.
+    // Runs until the window is closed or the game asks to quit.
     void run(const LoopOptions& options = {});
 
   private:
@@ -39,7 +39,6 @@ class DesktopLoop {
     void handle_finger(const SDL_TouchFingerEvent& event);
     void handle_window_event(const SDL_WindowEvent& event);
     void handle_key(const SDL_KeyboardEvent& event);
-    void press_back();
     std::optional<Point> canvas_point(PixelPoint pixel) const;
     // True when it presented a new frame.
     bool draw_if_changed(double now);

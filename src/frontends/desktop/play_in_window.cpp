@@ -44,6 +44,7 @@ SessionOptions session_options(const PlayOptions& options) {
     session.first_scene = options.first_scene;
     session.ads = options.ads;
     session.house_ads = true;
+    session.can_quit = true;
     return session;
 }
 
