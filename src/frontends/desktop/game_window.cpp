@@ -9,14 +9,17 @@ namespace yashiki::desktop {
 
 namespace {
 
-constexpr PixelSize kSmallestWindow{180, 320};
 // Window managers scale the icon down; this size stays sharp on high-density panels.
 constexpr PixelSize kIconSize{128, 128};
 
-PixelSize starting_size(int scale) {
+PixelRect usable_bounds() {
     SDL_Rect usable;
-    int display_height = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : 0;
-    return initial_window_size(scale, display_height);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+PixelRect starting_frame(int scale) {
+    return initial_window_frame(scale, usable_bounds());
 }
 
 RendererPtr make_renderer(SDL_Window& window) {
@@ -37,20 +40,24 @@ Expected<GameWindow> GameWindow::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    PixelSize size = starting_size(options.scale);
-    WindowPtr window(SDL_CreateWindow("Yashiki", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      size.width, size.height, flags));
+    PixelRect frame = starting_frame(options.scale);
+    bool placed = !usable_bounds().empty();
+    WindowPtr window(SDL_CreateWindow("Yashiki", placed ? frame.x : SDL_WINDOWPOS_CENTERED,
+                                      placed ? frame.y : SDL_WINDOWPOS_CENTERED, frame.width,
+                                      frame.height, flags));
     if (!window) return Error{std::string("cannot open a window: ") + SDL_GetError()};
-    SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
     RendererPtr renderer = make_renderer(*window);
     if (!renderer) return Error{std::string("cannot draw in the window: ") + SDL_GetError()};
+    // After the renderer: an OpenGL renderer makes the window again, and the
+    // new one would not carry the hint to the window manager.
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
     return GameWindow(std::move(window), std::move(renderer));
 }
 
 PixelSize GameWindow::expected_output_size(const WindowOptions& options) {
     SDL_DisplayMode mode;
     if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
-    return starting_size(options.scale);
+    return starting_frame(options.scale).size();
 }
 
 PixelSize GameWindow::output_size() const {
