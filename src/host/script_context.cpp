@@ -6,7 +6,7 @@ namespace yashiki::script {
 namespace {
 
 // The scripted host plays as the desktop game does: Quit ends the game, and
-// the script goes on in the game started again, as the player would start it.
+// with it the script.
 SessionOptions session_options(const ScriptOptions& options) {
     SessionOptions session{options.assets, options.save, options.first_scene, options.ads,
                            options.extra_components};
@@ -35,16 +35,12 @@ Outcome Context::run_frames(std::uint64_t count) {
         game().tick(kFrameSeconds);
         clock_ = game().time();
         ++result_.frames;
-        if (game().quit_requested()) return quit_and_start_again();
+        if (game().quit_requested()) {
+            session_.quit();
+            quit_ = true;
+            break;
+        }
     }
-    return std::nullopt;
-}
-
-Outcome Context::quit_and_start_again() {
-    session_.quit();
-    if (auto error = session_.restart())
-        return Failure{"the game to start again after Quit at scene " + in_quotes(first_scene()),
-                       *error};
     return std::nullopt;
 }
 

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/store_test_support.h"
 #include "support/script_fixture.h"
 
 namespace yashiki::testing {
@@ -84,13 +86,24 @@ expect hidden Menu_Go
 )"));
 }
 
-// Quit by the key or by the menu: the game ends with what was picked up kept
-// and starts again at the title, which offers to continue.
-TEST(Keys, QuitByKeyOrMenuKeepsTheProgressAndStartsAgainAtTheTitle) {
+// Quit by the key or by the menu: the game ends there, and so does the
+// script, with what was picked up kept for the next start on the same save.
+TEST(Keys, QuitByKeyOrMenuEndsTheGameWithTheProgressKept) {
     for (const char* quit :
          {"key ctrl+q\n", "press MoveManager.AAAAMenu_open\npress ControlQuit.Quit\n"}) {
         SCOPED_TRACE(quit);
-        EXPECT_TRUE(script_passes(game_options(), kNewGame + std::string(kCloseUpOpen) + quit + R"(
+        test::TempDir folder;
+        ScriptOptions options = game_options();
+        options.save = folder.path() / "save.db";
+        const std::string played_script =
+            kNewGame + std::string(kCloseUpOpen) + quit + "frames 1\n";
+        ScriptResult played = ScriptRunner(options).run(played_script);
+        ASSERT_TRUE(played.passed) << played.message;
+        // The line after the quit is never run.
+        int last_line = int(std::count(played_script.begin(), played_script.end(), '\n'));
+        EXPECT_EQ(played.quit_line, last_line - 1);
+        EXPECT_NE(played.summary().find("; the game quit at line"), std::string::npos);
+        EXPECT_TRUE(script_passes(options, R"(
 expect TitleManager.Date2 1
 press TitleManager.PushLoadGame
 wait 5.5
