@@ -1,6 +1,7 @@
 // Events, ticks and redraws of the desktop window.
 #include "frontends/desktop/desktop_loop.h"
 
+#include "frontends/desktop/mixer_sound.h"
 #include "shell/keys.h"
 
 namespace yashiki::desktop {
@@ -61,8 +62,13 @@ void DesktopLoop::run(const LoopOptions& options) {
     Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     for (bool shown = false;;) {
-        Uint64 frame_start = SDL_GetPerformanceCounter();
         SDL_Event event;
+        // Out of sight the game stands still: the loop waits for the event that brings it back.
+        while (out_of_sight_)
+            if (SDL_WaitEvent(&event) && !handle(event)) return;
+        Uint64 frame_start = SDL_GetPerformanceCounter();
+        if (woke_) last = frame_start;
+        woke_ = false;
         while (SDL_PollEvent(&event))
             if (!handle(event)) return;
         game_.tick(seconds_since(last, frame_start));
@@ -133,9 +139,17 @@ void DesktopLoop::handle_window_event(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             taps_.cancel_all();
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            set_out_of_sight(true);
+            break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            set_out_of_sight(false);
+            stale_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             stale_ = true;
             break;
@@ -148,6 +162,15 @@ void DesktopLoop::handle_key(const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) return;
     auto key = key_of(event.keysym);
     if (key && press_key(game_, *key) == KeyEffect::ToggleFullscreen) window_.toggle_fullscreen();
+}
+
+// Music and sounds pause with the window out of sight and go on where they were.
+void DesktopLoop::set_out_of_sight(bool out_of_sight) {
+    if (out_of_sight == out_of_sight_) return;
+    out_of_sight_ = out_of_sight;
+    taps_.cancel_all();
+    pause_all_sound(out_of_sight);
+    woke_ = !out_of_sight;
 }
 
 bool DesktopLoop::draw_if_changed(double now) {

@@ -39,6 +39,7 @@ class DesktopLoop {
     void handle_finger(const SDL_TouchFingerEvent& event);
     void handle_window_event(const SDL_WindowEvent& event);
     void handle_key(const SDL_KeyboardEvent& event);
+    void set_out_of_sight(bool out_of_sight);
     std::optional<Point> canvas_point(PixelPoint pixel) const;
     // True when it presented a new frame.
     bool draw_if_changed(double now);
@@ -54,6 +55,10 @@ class DesktopLoop {
     PixelSize shown_size_;
     bool stale_ = true;  // the screen must be redrawn whatever the draw list says
     double last_trim_ = 0;
+    // Minimised or hidden: no frames, no sound, until it is shown again.
+    bool out_of_sight_ = false;
+    // Just shown again: the time out of sight is no frame time.
+    bool woke_ = false;
 };
 
 }  // namespace yashiki::desktop

@@ -28,6 +28,17 @@ ChunkPtr load_chunk(const std::filesystem::path& file) {
 
 }  // namespace
 
+void pause_all_sound(bool paused) {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 std::unique_ptr<SoundBackend> MixerSound::open(Warn warn) {
     bool device = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (device) Mix_Init(MIX_INIT_OGG);

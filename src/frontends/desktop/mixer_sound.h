@@ -14,6 +14,10 @@
 
 namespace yashiki::desktop {
 
+// Pauses or resumes every clip and the music at once, where they are; nothing
+// when no audio device is open.
+void pause_all_sound(bool paused);
+
 class MixerSound : public SoundBackend {
   public:
     // With no audio device, a SilentSound after one warning.
