@@ -74,7 +74,10 @@ void DesktopLoop::run(const LoopOptions& options) {
         game_.tick(seconds_since(last, frame_start));
         last = frame_start;
         if (game_.quit_requested()) return;
-        if (draw_if_changed(seconds_since(start, SDL_GetPerformanceCounter())) && !shown) {
+        bool drew = draw_if_changed(seconds_since(start, SDL_GetPerformanceCounter()));
+        // What lies under a still mouse changes with the screen.
+        if (drew) update_cursor();
+        if (drew && !shown) {
             shown = true;
             if (options.quit_after_first_frame) return;
             if (options.after_first_frame) options.after_first_frame();
@@ -101,6 +104,9 @@ bool DesktopLoop::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             handle_mouse_button(event.button);
             break;
+        case SDL_MOUSEMOTION:
+            update_cursor();
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
             handle_finger(event.tfinger);
@@ -124,6 +130,14 @@ void DesktopLoop::handle_mouse_button(const SDL_MouseButtonEvent& event) {
         taps_.press(kMousePointer, at);
     else if (auto tap = taps_.release(kMousePointer, at))
         game_.tap(*tap);
+}
+
+void DesktopLoop::update_cursor() {
+    int x = 0;
+    int y = 0;
+    bool inside = (SDL_GetMouseFocus() == &window_.window());
+    SDL_GetMouseState(&x, &y);
+    cursor_.follow(game_, inside ? canvas_point(window_.pixel_of_point(x, y)) : std::nullopt);
 }
 
 void DesktopLoop::handle_finger(const SDL_TouchFingerEvent& event) {

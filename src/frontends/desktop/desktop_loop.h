@@ -8,6 +8,7 @@
 
 #include "frontends/desktop/draw_list_renderer.h"
 #include "frontends/desktop/game_window.h"
+#include "frontends/desktop/hover_cursor.h"
 #include "frontends/desktop/picture_cache.h"
 #include "frontends/desktop/rasteriser.h"
 #include "frontends/desktop/tap_tracker.h"
@@ -36,6 +37,8 @@ class DesktopLoop {
     // False once the player asked to quit.
     bool handle(const SDL_Event& event);
     void handle_mouse_button(const SDL_MouseButtonEvent& event);
+    // The cursor for where the mouse is now, over what the screen shows now.
+    void update_cursor();
     void handle_finger(const SDL_TouchFingerEvent& event);
     void handle_window_event(const SDL_WindowEvent& event);
     void handle_key(const SDL_KeyboardEvent& event);
@@ -51,6 +54,7 @@ class DesktopLoop {
     PictureCache cache_;
     DrawListRenderer drawer_;
     TapTracker taps_;
+    HoverCursor cursor_;
     std::vector<DrawItem> shown_;
     PixelSize shown_size_;
     bool stale_ = true;  // the screen must be redrawn whatever the draw list says
