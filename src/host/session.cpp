@@ -105,6 +105,7 @@ std::optional<std::string> Session::start_game() {
     Services services{*store_, backends_.sound, backends_.browser, ads, settings_, backends_.warn};
     if (house_ads_) services.overlay = &house_ads_->overlay();
     services.can_quit = options_.can_quit;
+    services.player = options_.player;
     game_ = std::make_unique<Game>(factory, std::move(services));
     return game_->start(options_.first_scene);
 }
@@ -120,6 +121,8 @@ std::optional<std::string> Session::make_house_ads() {
 }
 
 std::optional<std::string> Session::restart() {
+    // The player's settings belong to the machine, not the run: they outlive it.
+    options_.player = game_->player_settings();
     game_.reset();
     store_->discard_uncommitted();
     store_.reset();

@@ -33,6 +33,8 @@ struct SessionOptions {
     bool keep_scene_files = false;
     // The front end can end the game when a control or a key asks (the menu's Quit).
     bool can_quit = false;
+    // The player's settings the game starts with (the desktop's settings file).
+    PlayerSettings player = {};
 };
 
 struct Backends {

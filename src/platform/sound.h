@@ -22,6 +22,9 @@ class SoundBackend {
     virtual void seek_music(const SoundSource& source, float seconds) = 0;
     // Called once a frame, so a backend can release finished channels.
     virtual void update() {}
+    // The player's volumes, 0 to 1, over every source's own: the music and
+    // the one-shot clips from now on. A backend that cannot, ignores them.
+    virtual void set_levels(float /*music*/, float /*sounds*/) {}
 };
 
 // Plays nothing and forgets it.

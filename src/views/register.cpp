@@ -3,6 +3,7 @@
 
 #include "views/hint_steps.h"
 #include "views/move_manager.h"
+#include "views/sound_settings.h"
 #include "views/state_twin.h"
 
 namespace yashiki {
@@ -11,6 +12,7 @@ void register_view_components(ComponentRegistry& registry) {
     registry.add(MoveManager::type_info());
     registry.add(HintSteps::type_info());
     registry.add(StateTwin::type_info());
+    registry.add(SoundSettings::type_info());
 }
 
 }  // namespace yashiki

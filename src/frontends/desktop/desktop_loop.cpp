@@ -59,6 +59,13 @@ void DesktopLoop::adopt(std::vector<ReadyPicture> pictures) {
 }
 
 void DesktopLoop::run(const LoopOptions& options) {
+    kept_ = game_.player_settings();
+    note_window();
+    run_frames(options);
+    keep_settings(options, 0, true);
+}
+
+void DesktopLoop::run_frames(const LoopOptions& options) {
     Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     for (bool shown = false;;) {
@@ -74,6 +81,7 @@ void DesktopLoop::run(const LoopOptions& options) {
         game_.tick(seconds_since(last, frame_start));
         last = frame_start;
         if (game_.quit_requested()) return;
+        keep_settings(options, seconds_since(start, frame_start), false);
         bool drew = draw_if_changed(seconds_since(start, SDL_GetPerformanceCounter()));
         // What lies under a still mouse changes with the screen.
         if (drew) update_cursor();
@@ -163,8 +171,12 @@ void DesktopLoop::handle_window_event(const SDL_WindowEvent& event) {
             set_out_of_sight(false);
             stale_ = true;
             break;
+        case SDL_WINDOWEVENT_MOVED:
+            note_window();
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            note_window();
             stale_ = true;
             break;
         default:
@@ -175,7 +187,29 @@ void DesktopLoop::handle_window_event(const SDL_WindowEvent& event) {
 void DesktopLoop::handle_key(const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) return;
     auto key = key_of(event.keysym);
-    if (key && press_key(game_, *key) == KeyEffect::ToggleFullscreen) window_.toggle_fullscreen();
+    if (key && press_key(game_, *key) == KeyEffect::ToggleFullscreen) {
+        window_.toggle_fullscreen();
+        note_window();
+    }
+}
+
+// A full-screen window keeps the frame it had as a window, to go back to it.
+void DesktopLoop::note_window() {
+    PlayerSettings& player = game_.player_settings();
+    player.fullscreen = window_.fullscreen();
+    if (player.fullscreen) return;
+    PixelRect frame = window_.frame();
+    player.window = WindowFrame{frame.x, frame.y, frame.width, frame.height};
+}
+
+void DesktopLoop::keep_settings(const LoopOptions& options, double now, bool last) {
+    constexpr double kKeepEverySeconds = 1;
+    const PlayerSettings& player = game_.player_settings();
+    if (!options.keep_settings || player == kept_) return;
+    if (!last && now - last_kept_ < kKeepEverySeconds) return;
+    options.keep_settings(player);
+    kept_ = player;
+    last_kept_ = now;
 }
 
 // Music and sounds pause with the window out of sight and go on where they were.

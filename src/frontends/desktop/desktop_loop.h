@@ -22,6 +22,10 @@ struct LoopOptions {
     // Runs once, just after the first frame is on the screen: what can wait
     // (the audio device) should not hold back the first sight of the game.
     std::function<void()> after_first_frame;
+    // Keeps the player's settings (the menu's volumes, full screen, the
+    // window's place): called when they changed, at most once a second, and
+    // once more as the loop ends if they changed since.
+    std::function<void(const PlayerSettings&)> keep_settings;
 };
 
 class DesktopLoop {
@@ -34,6 +38,7 @@ class DesktopLoop {
     void run(const LoopOptions& options = {});
 
   private:
+    void run_frames(const LoopOptions& options);
     // False once the player asked to quit.
     bool handle(const SDL_Event& event);
     void handle_mouse_button(const SDL_MouseButtonEvent& event);
@@ -43,6 +48,9 @@ class DesktopLoop {
     void handle_window_event(const SDL_WindowEvent& event);
     void handle_key(const SDL_KeyboardEvent& event);
     void set_out_of_sight(bool out_of_sight);
+    // The window's state into the player's settings: full screen, or the frame of the window.
+    void note_window();
+    void keep_settings(const LoopOptions& options, double now, bool last);
     std::optional<Point> canvas_point(PixelPoint pixel) const;
     // True when it presented a new frame.
     bool draw_if_changed(double now);
@@ -63,6 +71,8 @@ class DesktopLoop {
     bool out_of_sight_ = false;
     // Just shown again: the time out of sight is no frame time.
     bool woke_ = false;
+    PlayerSettings kept_;
+    double last_kept_ = 0;
 };
 
 }  // namespace yashiki::desktop

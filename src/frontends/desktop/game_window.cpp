@@ -18,8 +18,9 @@ PixelRect usable_bounds() {
     return {usable.x, usable.y, usable.w, usable.h};
 }
 
-PixelRect starting_frame(int scale) {
-    return initial_window_frame(scale, usable_bounds());
+PixelRect starting_frame(const WindowOptions& options) {
+    if (options.frame) return fit_window(*options.frame, usable_bounds());
+    return initial_window_frame(options.scale, usable_bounds());
 }
 
 RendererPtr make_renderer(SDL_Window& window) {
@@ -40,7 +41,7 @@ Expected<GameWindow> GameWindow::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    PixelRect frame = starting_frame(options.scale);
+    PixelRect frame = starting_frame(options);
     bool placed = !usable_bounds().empty();
     WindowPtr window(SDL_CreateWindow("Yashiki", placed ? frame.x : SDL_WINDOWPOS_CENTERED,
                                       placed ? frame.y : SDL_WINDOWPOS_CENTERED, frame.width,
@@ -57,7 +58,7 @@ Expected<GameWindow> GameWindow::open(const WindowOptions& options) {
 PixelSize GameWindow::expected_output_size(const WindowOptions& options) {
     SDL_DisplayMode mode;
     if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
-    return starting_frame(options.scale).size();
+    return starting_frame(options).size();
 }
 
 PixelSize GameWindow::output_size() const {
@@ -81,8 +82,18 @@ PixelPoint GameWindow::pixel_of_touch(float x, float y) const {
 }
 
 void GameWindow::toggle_fullscreen() {
-    bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool GameWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+PixelRect GameWindow::frame() const {
+    PixelRect frame;
+    SDL_GetWindowPosition(window_.get(), &frame.x, &frame.y);
+    SDL_GetWindowSize(window_.get(), &frame.width, &frame.height);
+    return frame;
 }
 
 std::optional<std::string> GameWindow::set_icon(const std::filesystem::path& svg) {

@@ -16,6 +16,8 @@ namespace yashiki::desktop {
 struct WindowOptions {
     bool fullscreen = false;
     int scale = 0;  // 0: fit the display
+    // Where the window was last, brought onto the display as it is now; it wins over `scale`.
+    std::optional<PixelRect> frame = std::nullopt;
 };
 
 // Whether SDL's video driver puts windows on a screen someone sees. With no
@@ -41,6 +43,9 @@ class GameWindow {
     // A touch position, normalised to the window, as a pixel position.
     PixelPoint pixel_of_touch(float x, float y) const;
     void toggle_fullscreen();
+    bool fullscreen() const;
+    // Where the window lies on the display, in screen points.
+    PixelRect frame() const;
     // The window's icon, drawn from an SVG file; an error names the file.
     std::optional<std::string> set_icon(const std::filesystem::path& svg);
 
