@@ -30,6 +30,14 @@ RendererPtr make_renderer(SDL_Window& window) {
     return renderer;
 }
 
+// The window's icon, drawn from an SVG file; an error names the file.
+std::optional<std::string> set_icon(SDL_Window& window, const std::filesystem::path& svg) {
+    auto icon = rasterise_svg(svg, kIconSize);
+    if (!icon) return icon.error();
+    SDL_SetWindowIcon(&window, icon->get());
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool driver_shows_windows(std::string_view driver, const char* requested) {
@@ -37,9 +45,10 @@ bool driver_shows_windows(std::string_view driver, const char* requested) {
     return requested != nullptr && driver == requested;
 }
 
-Expected<GameWindow> GameWindow::open(const WindowOptions& options) {
+Expected<GameWindow> GameWindow::open(const WindowOptions& options,
+                                      const std::function<void(std::string_view)>& warn) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     PixelRect frame = starting_frame(options);
     bool placed = !usable_bounds().empty();
@@ -50,8 +59,11 @@ Expected<GameWindow> GameWindow::open(const WindowOptions& options) {
     RendererPtr renderer = make_renderer(*window);
     if (!renderer) return Error{std::string("cannot draw in the window: ") + SDL_GetError()};
     // After the renderer: an OpenGL renderer makes the window again, and the
-    // new one would not carry the hint to the window manager.
+    // new one would not carry the hint or the icon to the window manager.
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    if (options.icon)
+        if (auto problem = set_icon(*window, *options.icon); problem && warn) warn(*problem);
+    SDL_ShowWindow(window.get());
     return GameWindow(std::move(window), std::move(renderer));
 }
 
@@ -95,12 +107,4 @@ PixelRect GameWindow::frame() const {
     SDL_GetWindowSize(window_.get(), &frame.width, &frame.height);
     return frame;
 }
-
-std::optional<std::string> GameWindow::set_icon(const std::filesystem::path& svg) {
-    auto icon = rasterise_svg(svg, kIconSize);
-    if (!icon) return icon.error();
-    SDL_SetWindowIcon(window_.get(), icon->get());
-    return std::nullopt;
-}
-
 }  // namespace yashiki::desktop

@@ -96,16 +96,16 @@ int play_in_window(const PlayOptions& options) {
         return 1;
     }
     desktop::WindowOptions window_options = play_window_options(options, settings.loaded.settings);
+    window_options.icon = options.assets / "pictures" / "icon.svg";
     const Game& game = session.game();
     desktop::FirstFramePictures first(game.draw_list(), game.scene().canvas(),
                                       desktop::GameWindow::expected_output_size(window_options),
                                       warn);
-    auto window = desktop::GameWindow::open(window_options);
+    auto window = desktop::GameWindow::open(window_options, warn);
     if (!window) {
         std::cerr << "yashiki: " << window.error() << '\n';
         return 1;
     }
-    if (auto problem = window->set_icon(options.assets / "pictures" / "icon.svg")) warn(*problem);
     std::vector<desktop::ReadyPicture> ready = first.take();
     desktop::DesktopLoop loop(*window, session.game(), warn);
     loop.adopt(std::move(ready));
