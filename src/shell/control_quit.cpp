@@ -7,7 +7,7 @@
 namespace yashiki {
 
 void ControlQuit::on_start() {
-    if (!runtime().can_quit()) object().hide();
+    if (Quit_Go != nullptr && !runtime().can_quit()) Quit_Go->hide();
 }
 
 void ControlQuit::Quit() {
@@ -15,8 +15,10 @@ void ControlQuit::Quit() {
 }
 
 const ComponentType& ControlQuit::type_info() {
+    static const FieldDesc fields[] = {YASHIKI_FIELD(ControlQuit, Quit_Go)};
     static const HandlerDesc handlers[] = {YASHIKI_HANDLER(ControlQuit, Quit)};
-    static const ComponentType type{"ControlQuit", &create_component<ControlQuit>, {}, handlers};
+    static const ComponentType type{"ControlQuit", &create_component<ControlQuit>, fields,
+                                    handlers};
     return type;
 }
 

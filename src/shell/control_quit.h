@@ -1,9 +1,11 @@
 // ControlQuit: the menu's Quit. It ends the game the way closing the window
 // does, with the progress committed; where the front end cannot end the game
-// (a browser tab), the control hides itself.
+// (a browser tab), it hides the Quit control as the scene starts. It sits on
+// an object shown from the start, so that it does so before anyone looks.
 #pragma once
 
 #include "platform/component.h"
+#include "platform/scene_object.h"
 
 namespace yashiki {
 
@@ -14,6 +16,9 @@ class ControlQuit : public Component {
 
     void on_start() override;
     void Quit();
+
+    // The Quit control.
+    SceneObject* Quit_Go = nullptr;
 };
 
 }  // namespace yashiki
