@@ -7,7 +7,11 @@
 namespace yashiki {
 
 void ControlQuit::on_start() {
-    if (Quit_Go != nullptr && !runtime().can_quit()) Quit_Go->hide();
+    if (Quit_Go == nullptr || runtime().can_quit()) return;
+    Quit_Go->hide();
+    if (Beside_Go == nullptr) return;
+    Vec3 at = Beside_Go->position();
+    Beside_Go->set_position({0, at.y, at.z});
 }
 
 void ControlQuit::Quit() {
@@ -15,7 +19,8 @@ void ControlQuit::Quit() {
 }
 
 const ComponentType& ControlQuit::type_info() {
-    static const FieldDesc fields[] = {YASHIKI_FIELD(ControlQuit, Quit_Go)};
+    static const FieldDesc fields[] = {YASHIKI_FIELD(ControlQuit, Quit_Go),
+                                       YASHIKI_FIELD(ControlQuit, Beside_Go)};
     static const HandlerDesc handlers[] = {YASHIKI_HANDLER(ControlQuit, Quit)};
     static const ComponentType type{"ControlQuit", &create_component<ControlQuit>, fields,
                                     handlers};

@@ -19,6 +19,8 @@ class ControlQuit : public Component {
 
     // The Quit control.
     SceneObject* Quit_Go = nullptr;
+    // The control beside it (the menu's Close), moved to the middle when Quit is hidden.
+    SceneObject* Beside_Go = nullptr;
 };
 
 }  // namespace yashiki
