@@ -129,14 +129,14 @@ std::string usage_text() {
 
 Options:
   --assets DIR        the assets folder (default: $YASHIKI_ASSETS, else the one
-                      beside the program; for --check-scene, the folder above
-                      the file's scenes/ folder)
+                      beside the program or installed with it, ../share/yashiki;
+                      for --check-scene, the folder above the file's scenes/ folder)
   --save PATH         the save file (default: in a window, the per-user data
                       folder; with --script, a store in memory)
   --scene NAME        start at this scene instead of TitleScene
   --fullscreen        play full screen
   --window-scale N    size the window N times (1 to 16) its base size instead
-                      of fitting it to the screen
+                      of fitting it to the screen (never larger than the screen)
   --no-ads            show no adverts
   --language CODE     draw the game in English (en) or Japanese (ja); without
                       it a window follows LC_ALL, LC_MESSAGES or LANG, and a
@@ -146,9 +146,24 @@ Options:
   --help              show this help
   --version           show the version
 
+Keys in the window:
+  Escape             close what is open on top; with nothing open, go back
+  Backspace          go back
+  M                  open or close the menu
+  Tab                outline for two seconds what can be clicked
+  F11, Alt+Enter     full screen, or back to the window
+  Ctrl+Q             quit, with the progress saved (as the menu's Quit does)
+
+Files:
+  $XDG_DATA_HOME/yashiki/save.db          the progress (else ~/.local/share/...)
+  $XDG_CONFIG_HOME/yashiki/settings.json  volumes, mute, full screen, the window
+                                          (else ~/.config/...)
+
 A script has one command a line; # starts a comment. Commands:
   press Component.Handler      tap a control bound to the handler where a tap reaches it
   tap X Y                      tap a canvas point (origin at the centre, y up)
+  key NAME                     press a key: escape, backspace, m, tab, f11, alt+enter,
+                               ctrl+q (which ends the game and the script)
   wait SECONDS | frames N      run frames at 60 a second
   expect Component.field VALUE | expect shown|hidden REF
   expect position REF X Y Z | expect picture REF Component.list[i]

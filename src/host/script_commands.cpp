@@ -1,11 +1,12 @@
-// The commands that drive the game: press, tap, wait, frames, set, print,
-// restart, screenshot and language.
+// The commands that drive the game: press, tap, key, wait, frames, set,
+// print, restart, screenshot and language.
 #include "host/script_commands.h"
 
 #include <cmath>
 #include <limits>
 
 #include "host/script_reach.h"
+#include "shell/keys.h"
 
 namespace yashiki::script {
 
@@ -42,6 +43,14 @@ Outcome tap(Context& context, const Line& line) {
     auto y = parse_float(line.words[2], "a y coordinate");
     if (!y) return y.failure();
     return tap_and_frame(context, {*x, *y});
+}
+
+// A key goes where the window's keys go; full screen means nothing without a window.
+Outcome key(Context& context, const Line& line) {
+    auto pressed = key_named(line.words[1]);
+    if (!pressed) return Failure{"a key: " + key_names(), in_quotes(line.words[1])};
+    press_key(context.game(), *pressed);
+    return context.run_frames(1);
 }
 
 Outcome wait(Context& context, const Line& line) {
@@ -107,6 +116,7 @@ Outcome expect(Context& context, const Line& line) {
 constexpr Command kCommands[] = {
     {"press", "press Component.Handler", 1, 1, true, press},
     {"tap", "tap X Y", 2, 2, true, tap},
+    {"key", "key NAME", 1, 1, true, key},
     {"wait", "wait SECONDS", 1, 1, true, wait},
     {"frames", "frames N", 1, 1, true, frames},
     {"expect", "expect WHAT ...", 1, kAny, false, expect},

@@ -5,9 +5,12 @@ namespace yashiki::script {
 
 namespace {
 
+// The scripted host plays as the desktop game does: Quit ends the game, and
+// with it the script.
 SessionOptions session_options(const ScriptOptions& options) {
     SessionOptions session{options.assets, options.save,     options.first_scene,
                            options.ads,    options.language, options.extra_components};
+    session.can_quit = true;
     return session;
 }
 
@@ -32,6 +35,11 @@ Outcome Context::run_frames(std::uint64_t count) {
         game().tick(kFrameSeconds);
         clock_ = game().time();
         ++result_.frames;
+        if (game().quit_requested()) {
+            session_.quit();
+            quit_ = true;
+            break;
+        }
     }
     return std::nullopt;
 }

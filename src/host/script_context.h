@@ -30,6 +30,8 @@ class Context {
     // Runs `count` frames, or none and a failure when that would pass ScriptOptions::max_frames.
     Outcome run_frames(std::uint64_t count);
     void print(const std::string& line);
+    // True once the game asked to end; what it left is committed, and the script stops.
+    bool quit() const { return quit_; }
     // The renderer for screenshots; null when this build has none.
     Screenshotter* screenshotter();
 
@@ -59,6 +61,7 @@ class Context {
     Marks begin_, end_;
     std::unique_ptr<Screenshotter> screenshotter_;
     bool screenshotter_made_ = false;
+    bool quit_ = false;
 };
 
 }  // namespace yashiki::script

@@ -75,6 +75,10 @@ ScriptResult run_lines(const ScriptOptions& options, std::string_view name, cons
             result.message = failure_message(name, number, line, *outcome);
             return result;
         }
+        if (context.quit()) {
+            result.quit_line = number;
+            break;
+        }
     }
     result.passed = true;
     return result;
@@ -146,8 +150,9 @@ ScriptResult unreadable(const std::filesystem::path& file, const std::string& wh
 }  // namespace
 
 std::string ScriptResult::summary() const {
+    std::string quit = quit_line > 0 ? "; the game quit at line " + std::to_string(quit_line) : "";
     return "script passed: " + script::count_of(static_cast<std::size_t>(commands), "command") +
-           ", " + script::count_of(frames, "frame");
+           ", " + script::count_of(frames, "frame") + quit;
 }
 
 ScriptResult ScriptRunner::run(std::string_view text, std::string_view name) const {

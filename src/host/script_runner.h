@@ -52,10 +52,13 @@ struct ScriptResult {
     std::string message;
     int commands = 0;
     std::uint64_t frames = 0;
+    // The line on which the game quit (the menu's Quit, Ctrl+Q), which ends
+    // the script there as it ends a window's game; 0 when it did not.
+    int quit_line = 0;
     std::vector<std::string> output;
     std::vector<std::string> warnings;
 
-    // "script passed: 42 commands, 1234 frames".
+    // "script passed: 42 commands, 1234 frames", and "; the game quit at line 7".
     std::string summary() const;
 };
 

@@ -35,10 +35,14 @@ std::filesystem::path default_assets_folder(const char* argv0) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec && argv0 != nullptr) exe = std::filesystem::absolute(argv0, ec);
+    // An installed program finds its assets from its own folder, so the tree can be moved;
+    // the source tree's comes last, for a developer's build.
+    std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "yashiki";
     for (auto candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
-                           std::filesystem::current_path(ec) / "assets"})
+                           installed, std::filesystem::current_path(ec) / "assets",
+                           std::filesystem::path(YASHIKI_SOURCE_ASSETS)})
         if (std::filesystem::is_regular_file(candidate / "settings.json", ec)) return candidate;
-    return YASHIKI_SOURCE_ASSETS;
+    return installed;
 }
 
 Expected<Settings> load_settings(const std::filesystem::path& assets) {
@@ -109,6 +113,8 @@ std::optional<std::string> Session::start_game() {
     Services services{*store_, backends_.sound, backends_.browser, ads, settings_, backends_.warn};
     if (house_ads_) services.overlay = &house_ads_->overlay();
     services.notices = &notices_->layer();
+    services.can_quit = options_.can_quit;
+    services.player = options_.player;
     game_ = std::make_unique<Game>(factory, std::move(services));
     return game_->start(options_.first_scene);
 }
@@ -124,6 +130,8 @@ std::optional<std::string> Session::make_house_ads() {
 }
 
 std::optional<std::string> Session::restart() {
+    // The player's settings belong to the machine, not the run: they outlive it.
+    options_.player = game_->player_settings();
     game_.reset();
     store_->discard_uncommitted();
     store_.reset();

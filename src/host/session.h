@@ -36,6 +36,10 @@ struct SessionOptions {
     bool keep_scene_files = false;
     // Why a game that should save has no save file, told to the player at start.
     std::optional<SaveStatus> no_save_file = std::nullopt;
+    // The front end can end the game when a control or a key asks (the menu's Quit).
+    bool can_quit = false;
+    // The player's settings the game starts with (the desktop's settings file).
+    PlayerSettings player = {};
 };
 
 struct Backends {
@@ -46,7 +50,8 @@ struct Backends {
 };
 
 // Where the assets are: $YASHIKI_ASSETS, else "assets" beside the executable's
-// folder or the working folder, else the source tree's.
+// folder, the installed "../share/yashiki" beside it, "assets" in the working
+// folder, else the source tree's; with none of them, the installed one.
 std::filesystem::path default_assets_folder(const char* argv0);
 
 // The game's settings, from settings.json in the assets folder.

@@ -46,6 +46,7 @@ void Game::tick(double seconds) {
         if (!apply_scene_load()) run_updates();
         apply_scene_load();
     }
+    sync_levels();
     sync_music();
     services_.sound.update();
     services_.store.commit(time_);
@@ -111,6 +112,13 @@ bool Game::apply_scene_load() {
     scene_ = std::move(*next);
     start_scene(*scene_);
     return true;
+}
+
+void Game::sync_levels() {
+    std::pair levels{services_.player.music_gain(), services_.player.sound_gain()};
+    if (levels_ == levels) return;
+    levels_ = levels;
+    services_.sound.set_levels(levels.first, levels.second);
 }
 
 void Game::sync_music() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ads.h"
@@ -41,6 +42,10 @@ struct Services {
     const Scene* overlay = nullptr;
     // Above that, the notices the game shows the player (platform/notices.h).
     const Scene* notices = nullptr;
+    // The front end ends the game when asked (Runtime::request_quit).
+    bool can_quit = false;
+    // The player's settings as the game starts; the front end reads them back to keep them.
+    PlayerSettings player = {};
 };
 
 class Game final : public Runtime {
@@ -88,6 +93,12 @@ class Game final : public Runtime {
     const Settings& settings() const override { return services_.settings; }
     void reveal_controls() override { reveal_until_ = time_ + kOutlineSeconds; }
     void warn(std::string_view message) override;
+    PlayerSettings& player_settings() override { return services_.player; }
+    const PlayerSettings& player_settings() const { return services_.player; }
+    bool can_quit() const override { return services_.can_quit; }
+    void request_quit() override { quit_requested_ = services_.can_quit; }
+    // True once a control or a key asked to end the game; the front end ends it.
+    bool quit_requested() const { return quit_requested_; }
 
   private:
     std::array<const Scene*, 2> scenes() const { return {scene_.get(), &kept_}; }
@@ -95,6 +106,8 @@ class Game final : public Runtime {
     void run_tap(Point point);
     void run_updates();
     void sync_music();
+    // Hands the player's volumes to the sound backend when they changed.
+    void sync_levels();
     // Finds the components and the music sources again; a scene's objects and
     // components are all made when it loads, so only a load or a kept root
     // changes them, and a frame need not walk every object to find the few.
@@ -121,6 +134,9 @@ class Game final : public Runtime {
     double reveal_until_ = -1;
     float delta_time_ = 0;
     std::uint64_t frames_ = 0;
+    bool quit_requested_ = false;
+    // The volumes the sound backend was last given; none before the first frame.
+    std::optional<std::pair<float, float>> levels_;
 };
 
 }  // namespace yashiki

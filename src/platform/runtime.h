@@ -8,6 +8,7 @@
 
 #include "platform/ads.h"
 #include "platform/assets.h"
+#include "platform/player_settings.h"
 #include "platform/save_store.h"
 #include "platform/scene_object.h"
 #include "platform/settings.h"
@@ -42,6 +43,12 @@ class Runtime {
     virtual void reveal_controls() = 0;
     // Tells the player, once, of a problem the game works around (a bad setting).
     virtual void warn(std::string_view message) = 0;
+    // The player's own settings (volumes, mute); the game applies the sound ones each frame.
+    virtual PlayerSettings& player_settings() = 0;
+    // Whether the front end can end the game (a desktop window can; a browser tab cannot).
+    virtual bool can_quit() const = 0;
+    // Ends the game after this frame, with what it left committed, as closing the window does.
+    virtual void request_quit() = 0;
 };
 
 }  // namespace yashiki

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets.h"
@@ -22,6 +23,9 @@ class SoundBackend {
     virtual void seek_music(const SoundSource& source, float seconds) = 0;
     // Called once a frame, so a backend can release finished channels.
     virtual void update() {}
+    // The player's volumes, 0 to 1, over every source's own: the music and
+    // the one-shot clips from now on. A backend that cannot, ignores them.
+    virtual void set_levels(float /*music*/, float /*sounds*/) {}
 };
 
 // Plays nothing and forgets it.
@@ -51,12 +55,16 @@ class RecordingSound : public SoundBackend {
     void start_music(const SoundSource& source, const SoundClip& clip, float from_seconds) override;
     void stop_music(const SoundSource& source) override;
     void seek_music(const SoundSource& source, float seconds) override;
+    void set_levels(float music, float sounds) override { levels_ = {music, sounds}; }
 
     const std::vector<Event>& events() const { return events_; }
+    // The music's and the sounds' volume last given; both 1 until then.
+    std::pair<float, float> levels() const { return levels_; }
 
   private:
     const double& clock_;
     std::vector<Event> events_;
+    std::pair<float, float> levels_{1, 1};
 };
 
 }  // namespace yashiki

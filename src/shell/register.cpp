@@ -1,6 +1,7 @@
 // Registers the component types of src/shell/.
 #include "shell/register.h"
 
+#include "shell/control_quit.h"
 #include "shell/control_reveal.h"
 #include "shell/fade.h"
 #include "shell/ignore_touch.h"
@@ -17,6 +18,7 @@ void register_shell_components(ComponentRegistry& registry) {
     registry.add(ControlReveal::type_info());
     registry.add(FeedbackManager::type_info());
     registry.add(TapResponse::type_info());
+    registry.add(ControlQuit::type_info());
 }
 
 }  // namespace yashiki

@@ -4,6 +4,7 @@
 #include "views/hint_steps.h"
 #include "views/move_manager.h"
 #include "views/place_cue.h"
+#include "views/sound_settings.h"
 #include "views/state_twin.h"
 
 namespace yashiki {
@@ -13,6 +14,7 @@ void register_view_components(ComponentRegistry& registry) {
     registry.add(HintSteps::type_info());
     registry.add(StateTwin::type_info());
     registry.add(PlaceCue::type_info());
+    registry.add(SoundSettings::type_info());
 }
 
 }  // namespace yashiki

@@ -105,5 +105,42 @@ TEST(InitialWindowSize, ScaleMultipliesTheBaseOrFitsTheDisplay) {
             << "scale " << c.scale << ", display " << c.display_height;
 }
 
+// A window never lies off the usable part of the display, its title bar
+// included (40 pixels kept above it), and never shrinks below the smallest.
+TEST(FitWindow, KeepsTheWholeWindowOnTheUsableDisplay) {
+    struct Case {
+        const char* what;
+        PixelRect wanted;
+        PixelRect usable;
+        PixelRect expected;
+    };
+    const PixelRect screen{0, 0, 1280, 1024};
+    const Case cases[] = {
+        {"fits: stays", {100, 100, 360, 640}, screen, {100, 100, 360, 640}},
+        {"above the top: moved down under its title bar",
+         {100, -50, 360, 640},
+         screen,
+         {100, 40, 360, 640}},
+        {"off the right and bottom: moved in", {1200, 900, 360, 640}, screen, {920, 384, 360, 640}},
+        {"too tall: shrunk keeping its shape", {0, 0, 1440, 2560}, screen, {0, 40, 554, 984}},
+        {"a panel on the left: kept clear of it",
+         {0, 100, 360, 640},
+         {64, 0, 1216, 1024},
+         {64, 100, 360, 640}},
+        {"a tiny display: no smaller than the smallest",
+         {0, 0, 360, 640},
+         {0, 0, 100, 100},
+         {0, 40, 180, 320}},
+        {"display unknown: as wanted", {5, 5, 360, 640}, {}, {5, 5, 360, 640}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fit_window(c.wanted, c.usable), c.expected) << c.what;
+}
+
+TEST(InitialWindowFrame, AScaleTooLargeForTheDisplayIsCentredAndShrunk) {
+    EXPECT_EQ(initial_window_frame(4, {0, 0, 1280, 1024}), (PixelRect{363, 40, 554, 984}));
+    EXPECT_EQ(initial_window_frame(1, {0, 0, 1280, 1024}), (PixelRect{460, 192, 360, 640}));
+}
+
 }  // namespace
 }  // namespace yashiki::desktop

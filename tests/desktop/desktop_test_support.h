@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/game.h"
+#include "support/scene_game.h"
 
 namespace yashiki::desktop::test {
 
@@ -50,33 +51,6 @@ inline Picture file_picture(const std::string& name) {
     return Picture{"desktop/" + name, data_file(name), {}, {}};
 }
 
-// A game whose only scene is built by the test.
-class SceneGame {
-  public:
-    using Build = std::function<void(Scene&, Runtime&)>;
-
-    explicit SceneGame(Build build) : build_(std::move(build)) {
-        game_ = std::make_unique<Game>(
-            [this](std::string_view name, Runtime& runtime) -> Expected<std::unique_ptr<Scene>> {
-                auto scene = std::make_unique<Scene>(std::string(name));
-                build_(*scene, runtime);
-                return scene;
-            },
-            Services{store_, sound_, browser_, ads_, {}, {}});
-        problem_ = game_->start("Test");
-    }
-
-    Game& game() { return *game_; }
-    const std::optional<std::string>& problem() const { return problem_; }
-
-  private:
-    Build build_;
-    SaveStore store_{std::make_unique<MemoryStoreBackend>()};
-    SilentSound sound_;
-    RecordingBrowser browser_;
-    RecordingAds ads_;
-    std::unique_ptr<Game> game_;
-    std::optional<std::string> problem_;
-};
+using testing::SceneGame;
 
 }  // namespace yashiki::desktop::test

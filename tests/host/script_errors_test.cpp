@@ -18,7 +18,7 @@ struct BadLine {
 };
 
 const BadLine kBadLines[] = {
-    {"jump 3", "a command: press, tap, wait, frames, expect, set, print, restart, screenshot, language",
+    {"jump 3", "a command: press, tap, key, wait, frames, expect, set, print, restart, screenshot, language",
      "\"jump\""},
     {"wait soon", "a number of seconds, 0 or more", "\"soon\""},
     {"wait -1", "a number of seconds, 0 or more", "\"-1\""},

@@ -14,8 +14,8 @@ namespace {
 
 // Handlers that wipe or reset progress, or leave for the title where taps
 // meant for the game scene could start a new game.
-constexpr std::array<std::string_view, 4> kAvoided = {"All", "PushNewGame", "NewGameCheck_Yes",
-                                                      "AAPush_Another"};
+constexpr std::array<std::string_view, 5> kAvoided = {"All", "PushNewGame", "NewGameCheck_Yes",
+                                                      "AAPush_Another", "Quit"};
 
 bool avoided(const SceneObject& control) {
     const auto& on_tap = control.button()->on_tap;
@@ -48,6 +48,8 @@ Expected<std::string> monkey_script(std::uint32_t seed, std::uint64_t frames,
     SessionOptions options;
     options.assets = YASHIKI_SOURCE_ASSETS_DIR;
     options.first_scene = "GameScene";
+    // As the scripted host that plays the script: the menu's Quit is there, and avoided.
+    options.can_quit = true;
     Session session(options, Backends{sound, browser, ads, nullptr});
     if (auto error = start_on(session, saved)) return Error{"the game did not start: " + *error};
 

@@ -20,11 +20,15 @@ class NullRuntime : public Runtime {
     const Settings& settings() const override { return settings_; }
     void reveal_controls() override {}
     void warn(std::string_view) override {}
+    PlayerSettings& player_settings() override { return player_; }
+    bool can_quit() const override { return false; }
+    void request_quit() override {}
 
   private:
     SaveStore store_{std::make_unique<MemoryStoreBackend>()};
     RecordingAds ads_;
     Settings settings_;
+    PlayerSettings player_;
 };
 
 }  // namespace yashiki::testing

@@ -628,6 +628,7 @@ PICTURES['menu/menu-button.svg'] = lambda: button(200, 90, 'menu/button', 'Menu'
 PICTURES['menu/hints.svg'] = lambda: button(320, 100, 'menu/hints', 'Hints', icon='scroll', size=38)
 PICTURES['menu/reveal.svg'] = lambda: button(320, 100, 'menu/reveal', 'Show what can be tapped', icon='tap', size=28)
 PICTURES['menu/close.svg'] = lambda: button(240, 90, 'menu/close', 'Close the menu', icon='close', size=34)
+PICTURES['menu/quit.svg'] = lambda: button(240, 90, 'menu/quit', 'Quit the game', icon='exit', size=34)
 PICTURES['menu/hint-watch.svg'] = lambda: button(200, 90, 'hints/watch', 'Watch the hints', size=34)
 PICTURES['menu/hint-not-now.svg'] = lambda: button(200, 90, 'hints/not-now', 'Not now', size=34)
 PICTURES['menu/page-back.svg'] = lambda: button(140, 90, '', 'The page before', icon='left')
@@ -661,30 +662,68 @@ PICTURES['menu/music-on.svg'] = lambda: music_switch(True)
 PICTURES['menu/music-off.svg'] = lambda: music_switch(False)
 
 
+def mute_switch(muted):
+    """The switch for all sound: a speaker and the round lamp of the music switch, crossed while muted."""
+    lt = K.Lettering()
+    w, h = 320, 70
+    label = tr('menu/muted') if muted else tr('menu/sound-on')
+    out = [K.plaque(4, 3, w - 8, h - 10, '', lt)]
+    out.append(K.icon_mark('speaker', 50, 32, 17, C['ink']))
+    if muted:
+        out.append(line(28, 52, 72, 12, 4, C['verm']))
+    out.append(lt.text(86, 43, label, 28, 'serif-bold', C['ink']))
+    cx, cy = 274, 32
+    if muted:
+        out.append(circle(cx, cy, 13, '#5a4a3a', 3))
+        out.append(line(cx - 7, cy - 7, cx + 7, cy + 7, 3))
+        out.append(line(cx + 7, cy - 7, cx - 7, cy + 7, 3))
+    else:
+        out.append(circle(cx, cy, 24, 'url(#uiGlow)', 0))
+        out.append(circle(cx, cy, 13, '#ffd98a', 3))
+        out.append(circle(cx - 3, cy - 3, 5, '#fff6dc', 0))
+    return doc(w, h, '\n'.join(out), 'All sound muted' if muted else 'Sound on', lt)
+
+
+PICTURES['menu/sound-on.svg'] = lambda: mute_switch(False)
+PICTURES['menu/sound-muted.svg'] = lambda: mute_switch(True)
+PICTURES['menu/softer.svg'] = lambda: button(70, 64, '', 'Softer', icon='minus')
+PICTURES['menu/louder.svg'] = lambda: button(70, 64, '', 'Louder', icon='plus')
+
+
+def volume_bar(level):
+    """A volume: ten lamps in a lacquer strip, lit from the left up to the level."""
+    w, h = 220, 44
+    out = [rect(2, 4, w - 4, h - 8, 'url(#uiLacquer)', 3, rx=10)]
+    for n in range(10):
+        cx = 22 + n * 19.6
+        if n < level:
+            out.append(circle(cx, h / 2, 7, '#ffd98a', 2))
+        else:
+            out.append(circle(cx, h / 2, 6, '#3a2c22', 2))
+    return doc(w, h, '\n'.join(out), f'Volume {level} of 10')
+
+
+for _level in range(11):
+    PICTURES[f'menu/volume-{_level:02d}.svg'] = (lambda n: lambda: volume_bar(n))(_level)
+
+
 @picture('menu/panel.svg')
 def menu_panel():
     lt = K.Lettering()
-    W, H = 620, 900
+    W, H = 620, 1000
     out = [K.paper_panel(6, 6, W - 12, H - 12, rx=24, inner=24, lacquer=True)]
     out.append(K.paper_fibres(40, 40, W - 80, H - 80, seed=17, n=60))
     out.append(K.seal(W / 2 - 80, 92, 24, 'blossom'))
     out.append(lt.text(W / 2 - 44, 108, tr('menu/heading'), 48, 'serif-bold', C['ink']))
     out.append(line(120, 140, W - 120, 140, 2, C['ink'], extra='stroke-opacity="0.35"'))
-    # an ink drawing of the house and a line about saving, in the free space
-    out.append(f'<g transform="translate({W / 2} 640) scale(0.3)" opacity="0.55">'
-               f'{house_ink()}</g>')
-    out.append(lt.text(W / 2, 714, tr('menu/saving'), 24, 'serif', C['cedar_d'],
+    # the volumes, whose controls sit on the right of their names, under a rule
+    out.append(line(120, 572, W - 120, 572, 2, C['ink'], extra='stroke-opacity="0.25"'))
+    out.append(lt.text(64, 619, tr('menu/music'), 28, 'serif-bold', C['ink']))
+    out.append(lt.text(64, 694, tr('menu/sounds'), 28, 'serif-bold', C['ink']))
+    # a line about saving, in the free space
+    out.append(lt.text(W / 2, 843, tr('menu/saving'), 24, 'serif', C['cedar_d'],
                        anchor='middle'))
     return doc(W, H, '\n'.join(out), tr('menu/heading'), lt)
-
-
-def house_ink():
-    """The house in a few ink strokes (for paper)."""
-    st = f'fill="none" stroke="{C["ink"]}" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"'
-    return (f'<path d="M-330 -60 L-160 -190 L160 -190 L330 -60 Z M-100 -190 L0 -240 L100 -190" {st}/>'
-            f'<path d="M-240 -60 V110 H240 V-60 M-300 110 H300 M-80 110 V-10 H80 V110 M0 -10 V110" {st}/>'
-            f'<path d="M-200 -20 h70 v60 h-70 z M130 -20 h70 v60 h-70 z" {st}/>'
-            f'<path d="M-420 110 q60 -40 120 0 M300 110 q70 -50 140 0" {st}/>')
 
 
 @picture('menu/hint-check.svg')

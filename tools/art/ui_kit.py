@@ -398,6 +398,20 @@ def icon_mark(kind, cx, cy, r, color):
         return (f'<path d="M{f(cx - r)} {f(cy - r * 0.05)} L{f(cx)} {f(cy - r * 0.9)} L{f(cx + r)} {f(cy - r * 0.05)} '
                 f'M{f(cx - r * 0.65)} {f(cy - r * 0.3)} V{f(cy + r * 0.8)} H{f(cx + r * 0.65)} V{f(cy - r * 0.3)} '
                 f'M{f(cx - r * 0.2)} {f(cy + r * 0.8)} V{f(cy + r * 0.25)} H{f(cx + r * 0.2)} V{f(cy + r * 0.8)}" {st}/>')
+    if kind in ('minus', 'plus'):
+        d = f'M{f(cx - r * 0.7)} {f(cy)} H{f(cx + r * 0.7)}'
+        if kind == 'plus':
+            d += f' M{f(cx)} {f(cy - r * 0.7)} V{f(cy + r * 0.7)}'
+        return f'<path d="{d}" {st}/>'
+    if kind == 'speaker':   # a loudspeaker with two waves
+        return (f'<path d="M{f(cx - r * 0.9)} {f(cy - r * 0.3)} H{f(cx - r * 0.5)} L{f(cx)} {f(cy - r * 0.8)} V{f(cy + r * 0.8)} '
+                f'L{f(cx - r * 0.5)} {f(cy + r * 0.3)} H{f(cx - r * 0.9)} Z" {st}/>'
+                f'<path d="M{f(cx + r * 0.35)} {f(cy - r * 0.35)} Q{f(cx + r * 0.6)} {f(cy)} {f(cx + r * 0.35)} {f(cy + r * 0.35)} '
+                f'M{f(cx + r * 0.6)} {f(cy - r * 0.7)} Q{f(cx + r * 1.05)} {f(cy)} {f(cx + r * 0.6)} {f(cy + r * 0.7)}" {st}/>')
+    if kind == 'exit':   # a doorway and an arrow leaving through it
+        return (f'<path d="M{f(cx + r * 0.1)} {f(cy - r * 0.55)} V{f(cy - r * 0.9)} H{f(cx - r * 0.9)} V{f(cy + r * 0.9)} '
+                f'H{f(cx + r * 0.1)} V{f(cy + r * 0.55)} M{f(cx - r * 0.35)} {f(cy)} H{f(cx + r * 0.95)} '
+                f'M{f(cx + r * 0.5)} {f(cy - r * 0.45)} L{f(cx + r * 0.95)} {f(cy)} L{f(cx + r * 0.5)} {f(cy + r * 0.45)}" {st}/>')
     if kind == 'store':   # a little shop curtain over a doorway
         return (f'<path d="M{f(cx - r)} {f(cy - r * 0.75)} H{f(cx + r)} M{f(cx - r * 0.85)} {f(cy - r * 0.75)} V{f(cy - r * 0.05)} '
                 f'M{f(cx - r * 0.28)} {f(cy - r * 0.75)} V{f(cy - r * 0.05)} M{f(cx + r * 0.28)} {f(cy - r * 0.75)} V{f(cy - r * 0.05)} '

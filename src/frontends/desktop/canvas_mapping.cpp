@@ -53,6 +53,33 @@ std::optional<Point> CanvasMapping::to_canvas(PixelPoint pixel) const {
     return p;
 }
 
+namespace {
+
+// Room kept above a window for the title bar a window manager adds to it.
+constexpr int kTitleBar = 40;
+
+}  // namespace
+
+PixelRect fit_window(PixelRect wanted, PixelRect usable) {
+    if (usable.empty() || wanted.empty()) return wanted;
+    PixelRect room{usable.x, usable.y + kTitleBar, usable.width, usable.height - kTitleBar};
+    float shrink = std::min(
+        {1.0f, float(room.width) / float(wanted.width), float(room.height) / float(wanted.height)});
+    int width = std::max(round_edge(float(wanted.width) * shrink), kSmallestWindow.width);
+    int height = std::max(round_edge(float(wanted.height) * shrink), kSmallestWindow.height);
+    int x = std::clamp(wanted.x, room.x, std::max(room.x, room.x + room.width - width));
+    int y = std::clamp(wanted.y, room.y, std::max(room.y, room.y + room.height - height));
+    return {x, y, width, height};
+}
+
+PixelRect initial_window_frame(int scale, PixelRect usable) {
+    PixelSize wanted = initial_window_size(scale, usable.height);
+    PixelSize size = fit_window({usable.x, usable.y, wanted.width, wanted.height}, usable).size();
+    PixelRect centred{usable.x + (usable.width - size.width) / 2,
+                      usable.y + (usable.height - size.height) / 2, size.width, size.height};
+    return fit_window(centred, usable);
+}
+
 PixelSize initial_window_size(int scale, int display_height) {
     if (scale > 0) return {kBaseWindow.width * scale, kBaseWindow.height * scale};
     if (display_height <= 0) return kBaseWindow;

@@ -61,4 +61,16 @@ class CanvasMapping {
 // 9:16 window 85% as tall as the display (the base when that is unknown).
 PixelSize initial_window_size(int scale, int display_height);
 
+// The smallest window the game can still be played in; the window manager is told it.
+inline constexpr PixelSize kSmallestWindow{180, 320};
+
+// Where a window lies on the display, its title bar included, with nothing
+// off the `usable` part of the display (without its panels and docks):
+// `wanted` shrunk to fit it, keeping its shape but never below the smallest
+// window, and moved into it. An empty `usable` (unknown) leaves it as it is.
+PixelRect fit_window(PixelRect wanted, PixelRect usable);
+
+// The first window: initial_window_size(), centred on `usable` and fitted into it.
+PixelRect initial_window_frame(int scale, PixelRect usable);
+
 }  // namespace yashiki::desktop

@@ -5,6 +5,7 @@ namespace yashiki::desktop {
 
 void DeferredSound::attach(std::unique_ptr<SoundBackend> device) {
     device_ = std::move(device);
+    if (device_ && levels_) device_->set_levels(levels_->first, levels_->second);
     if (device_ && music_)
         device_->start_music(*music_->source, *music_->clip, music_->from_seconds);
     music_.reset();
@@ -34,6 +35,11 @@ void DeferredSound::seek_music(const SoundSource& source, float seconds) {
         device_->seek_music(source, seconds);
     else if (music_ && music_->source == &source)
         music_->from_seconds = seconds;
+}
+
+void DeferredSound::set_levels(float music, float sounds) {
+    levels_ = {music, sounds};
+    if (device_) device_->set_levels(music, sounds);
 }
 
 void DeferredSound::update() {

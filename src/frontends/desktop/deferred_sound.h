@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/sound.h"
 
@@ -22,6 +23,8 @@ class DeferredSound : public SoundBackend {
     void stop_music(const SoundSource& source) override;
     void seek_music(const SoundSource& source, float seconds) override;
     void update() override;
+    // Kept for the device, which is given them first when it is attached.
+    void set_levels(float music, float sounds) override;
 
   private:
     struct Music {
@@ -33,6 +36,7 @@ class DeferredSound : public SoundBackend {
     std::unique_ptr<SoundBackend> device_;
     // Like a device's single music stream: the newest start wins.
     std::optional<Music> music_;
+    std::optional<std::pair<float, float>> levels_;
 };
 
 }  // namespace yashiki::desktop

@@ -3,16 +3,24 @@
 
 #include <string>
 
+#include "frontends/desktop/svg_raster.h"
+
 namespace yashiki::desktop {
 
 namespace {
 
-constexpr PixelSize kSmallestWindow{180, 320};
+// Window managers scale the icon down; this size stays sharp on high-density panels.
+constexpr PixelSize kIconSize{128, 128};
 
-PixelSize starting_size(int scale) {
+PixelRect usable_bounds() {
     SDL_Rect usable;
-    int display_height = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : 0;
-    return initial_window_size(scale, display_height);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+PixelRect starting_frame(const WindowOptions& options) {
+    if (options.frame) return fit_window(*options.frame, usable_bounds());
+    return initial_window_frame(options.scale, usable_bounds());
 }
 
 RendererPtr make_renderer(SDL_Window& window) {
@@ -22,6 +30,14 @@ RendererPtr make_renderer(SDL_Window& window) {
     return renderer;
 }
 
+// The window's icon, drawn from an SVG file; an error names the file.
+std::optional<std::string> set_icon(SDL_Window& window, const std::filesystem::path& svg) {
+    auto icon = rasterise_svg(svg, kIconSize);
+    if (!icon) return icon.error();
+    SDL_SetWindowIcon(&window, icon->get());
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool driver_shows_windows(std::string_view driver, const char* requested) {
@@ -29,24 +45,32 @@ bool driver_shows_windows(std::string_view driver, const char* requested) {
     return requested != nullptr && driver == requested;
 }
 
-Expected<GameWindow> GameWindow::open(const WindowOptions& options) {
+Expected<GameWindow> GameWindow::open(const WindowOptions& options,
+                                      const std::function<void(std::string_view)>& warn) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    PixelSize size = starting_size(options.scale);
-    WindowPtr window(SDL_CreateWindow("Yashiki", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      size.width, size.height, flags));
+    PixelRect frame = starting_frame(options);
+    bool placed = !usable_bounds().empty();
+    WindowPtr window(SDL_CreateWindow("Yashiki", placed ? frame.x : SDL_WINDOWPOS_CENTERED,
+                                      placed ? frame.y : SDL_WINDOWPOS_CENTERED, frame.width,
+                                      frame.height, flags));
     if (!window) return Error{std::string("cannot open a window: ") + SDL_GetError()};
-    SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
     RendererPtr renderer = make_renderer(*window);
     if (!renderer) return Error{std::string("cannot draw in the window: ") + SDL_GetError()};
+    // After the renderer: an OpenGL renderer makes the window again, and the
+    // new one would not carry the hint or the icon to the window manager.
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    if (options.icon)
+        if (auto problem = set_icon(*window, *options.icon); problem && warn) warn(*problem);
+    SDL_ShowWindow(window.get());
     return GameWindow(std::move(window), std::move(renderer));
 }
 
 PixelSize GameWindow::expected_output_size(const WindowOptions& options) {
     SDL_DisplayMode mode;
     if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
-    return starting_size(options.scale);
+    return starting_frame(options).size();
 }
 
 PixelSize GameWindow::output_size() const {
@@ -70,8 +94,17 @@ PixelPoint GameWindow::pixel_of_touch(float x, float y) const {
 }
 
 void GameWindow::toggle_fullscreen() {
-    bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool GameWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+PixelRect GameWindow::frame() const {
+    PixelRect frame;
+    SDL_GetWindowPosition(window_.get(), &frame.x, &frame.y);
+    SDL_GetWindowSize(window_.get(), &frame.width, &frame.height);
+    return frame;
+}
 }  // namespace yashiki::desktop

@@ -2,6 +2,10 @@
 // with a vsynced renderer. SDL's video subsystem must be up before opening.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "frontends/desktop/canvas_mapping.h"
@@ -13,6 +17,10 @@ namespace yashiki::desktop {
 struct WindowOptions {
     bool fullscreen = false;
     int scale = 0;  // 0: fit the display
+    // Where the window was last, brought onto the display as it is now; it wins over `scale`.
+    std::optional<PixelRect> frame = std::nullopt;
+    // The window's icon, an SVG file; none: the window manager's own.
+    std::optional<std::filesystem::path> icon = std::nullopt;
 };
 
 // Whether SDL's video driver puts windows on a screen someone sees. With no
@@ -23,7 +31,11 @@ bool driver_shows_windows(std::string_view driver, const char* requested);
 
 class GameWindow {
   public:
-    static Expected<GameWindow> open(const WindowOptions& options);
+    // The window appears only once it has its renderer, its icon and its
+    // smallest size, so a window manager sees them as it maps it. A problem
+    // with the icon goes to `warn`; the window opens without it.
+    static Expected<GameWindow> open(const WindowOptions& options,
+                                     const std::function<void(std::string_view)>& warn);
     // The size in pixels a window opened with `options` will most likely
     // draw at, for work that can start before it is open.
     static PixelSize expected_output_size(const WindowOptions& options);
@@ -38,6 +50,9 @@ class GameWindow {
     // A touch position, normalised to the window, as a pixel position.
     PixelPoint pixel_of_touch(float x, float y) const;
     void toggle_fullscreen();
+    bool fullscreen() const;
+    // Where the window lies on the display, in screen points.
+    PixelRect frame() const;
 
   private:
     GameWindow(WindowPtr window, RendererPtr renderer)

@@ -28,6 +28,17 @@ ChunkPtr load_chunk(const std::filesystem::path& file) {
 
 }  // namespace
 
+void pause_all_sound(bool paused) {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 std::unique_ptr<SoundBackend> MixerSound::open(Warn warn) {
     bool device = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (device) Mix_Init(MIX_INIT_OGG);
@@ -85,14 +96,14 @@ void MixerSound::play_once(const SoundSource& source, const SoundClip& clip) {
     if (c == nullptr) return;
     // Every channel busy: this one sound is dropped rather than cutting another off.
     int channel = Mix_PlayChannel(-1, c, 0);
-    if (channel >= 0) Mix_Volume(channel, mixer_volume(source.volume));
+    if (channel >= 0) Mix_Volume(channel, mixer_volume(source.volume * sound_level_));
 }
 
 void MixerSound::start_music(const SoundSource& source, const SoundClip& clip, float from_seconds) {
     Mix_Music* m = music(clip);
     if (m == nullptr) return;
     music_owner_ = &source;
-    Mix_VolumeMusic(mixer_volume(source.volume));
+    Mix_VolumeMusic(mixer_volume(source.volume * music_level_));
     if (Mix_PlayMusic(m, -1) != 0) {
         warn_once(clip, Mix_GetError());
         music_owner_ = nullptr;
@@ -105,6 +116,12 @@ void MixerSound::stop_music(const SoundSource& source) {
     if (music_owner_ != &source) return;
     Mix_HaltMusic();
     music_owner_ = nullptr;
+}
+
+void MixerSound::set_levels(float music, float sounds) {
+    music_level_ = music;
+    sound_level_ = sounds;
+    if (music_owner_ != nullptr) Mix_VolumeMusic(mixer_volume(music_owner_->volume * music));
 }
 
 void MixerSound::seek_music(const SoundSource& source, float seconds) {

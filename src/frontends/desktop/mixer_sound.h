@@ -14,6 +14,10 @@
 
 namespace yashiki::desktop {
 
+// Pauses or resumes every clip and the music at once, where they are; nothing
+// when no audio device is open.
+void pause_all_sound(bool paused);
+
 class MixerSound : public SoundBackend {
   public:
     // With no audio device, a SilentSound after one warning.
@@ -28,6 +32,8 @@ class MixerSound : public SoundBackend {
     // Stops the music only if this source still owns it.
     void stop_music(const SoundSource& source) override;
     void seek_music(const SoundSource& source, float seconds) override;
+    // The music's volume changes at once; clips already playing finish as they began.
+    void set_levels(float music, float sounds) override;
 
   private:
     explicit MixerSound(Warn warn) : warn_(std::move(warn)) {}
@@ -40,6 +46,8 @@ class MixerSound : public SoundBackend {
     std::map<const SoundClip*, MusicPtr> musics_;
     std::set<const SoundClip*> broken_;
     const SoundSource* music_owner_ = nullptr;
+    float music_level_ = 1;
+    float sound_level_ = 1;
 };
 
 }  // namespace yashiki::desktop

@@ -14,6 +14,7 @@
 #include "frontends/desktop/offscreen.h"
 #include "frontends/desktop/sdl_browser.h"
 #include "host/frontend.h"
+#include "host/player_settings_file.h"
 #include "host/session.h"
 #include "platform/save_location.h"
 
@@ -37,6 +38,28 @@ std::optional<std::string> no_display(const SdlVideo& video) {
     return std::nullopt;
 }
 
+// The player's settings file, read once; a file that cannot be read as
+// settings is named, left as it is and never written over.
+struct SettingsFile {
+    std::filesystem::path path = default_player_settings_path();
+    LoadedPlayerSettings loaded = load_player_settings(path);
+
+    void keep(const PlayerSettings& settings, const desktop::Warn& warn) const {
+        if (loaded.problem) return;
+        if (auto problem = save_player_settings(path, settings)) warn(*problem);
+    }
+};
+
+desktop::WindowOptions play_window_options(const PlayOptions& options,
+                                           const PlayerSettings& player) {
+    desktop::WindowOptions window{options.fullscreen || player.fullscreen, options.window_scale};
+    // A scale asked for on the command line wins over the size the window had.
+    if (player.window && options.window_scale == 0)
+        window.frame = desktop::PixelRect{player.window->x, player.window->y, player.window->width,
+                                          player.window->height};
+    return window;
+}
+
 SessionOptions session_options(const PlayOptions& options) {
     SessionOptions session;
     session.assets = options.assets;
@@ -52,6 +75,7 @@ SessionOptions session_options(const PlayOptions& options) {
     session.ads = options.ads;
     session.language = options.language;
     session.house_ads = true;
+    session.can_quit = true;
     return session;
 }
 
@@ -68,17 +92,24 @@ int play_in_window(const PlayOptions& options) {
     desktop::DeferredSound sound;
     desktop::SdlBrowser browser(warn);
     desktop::DesktopAds ads;
-    Session session(session_options(options), Backends{sound, browser, ads, warn});
+    SettingsFile settings;
+    if (settings.loaded.problem)
+        warn(*settings.loaded.problem + "; the game starts with the usual settings and leaves " +
+             "the file as it is");
+    SessionOptions session_with = session_options(options);
+    session_with.player = settings.loaded.settings;
+    Session session(std::move(session_with), Backends{sound, browser, ads, warn});
     if (auto problem = session.start()) {
         std::cerr << "yashiki: cannot start the game: " << *problem << '\n';
         return 1;
     }
-    desktop::WindowOptions window_options{options.fullscreen, options.window_scale};
+    desktop::WindowOptions window_options = play_window_options(options, settings.loaded.settings);
+    window_options.icon = options.assets / "pictures" / "icon.svg";
     const Game& game = session.game();
     desktop::FirstFramePictures first(game.draw_list(), game.scene().canvas(),
                                       desktop::GameWindow::expected_output_size(window_options),
                                       warn);
-    auto window = desktop::GameWindow::open(window_options);
+    auto window = desktop::GameWindow::open(window_options, warn);
     if (!window) {
         std::cerr << "yashiki: " << window.error() << '\n';
         return 1;
@@ -86,8 +117,9 @@ int play_in_window(const PlayOptions& options) {
     std::vector<desktop::ReadyPicture> ready = first.take();
     desktop::DesktopLoop loop(*window, session.game(), warn);
     loop.adopt(std::move(ready));
-    loop.run(
-        {options.quit_after_first_frame, [&] { sound.attach(desktop::MixerSound::open(warn)); }});
+    loop.run({options.quit_after_first_frame,
+              [&] { sound.attach(desktop::MixerSound::open(warn)); },
+              [&](const PlayerSettings& player) { settings.keep(player, warn); }});
     session.quit();
     // Told on screen while it lasted; the exit says it too, for whoever started the game.
     if (session.store().has_uncommitted()) {

@@ -17,6 +17,7 @@ struct SdlRelease {
     void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
     void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
     void operator()(Mix_Music* p) const { Mix_FreeMusic(p); }
+    void operator()(SDL_Cursor* p) const { SDL_FreeCursor(p); }
 };
 
 using WindowPtr = std::unique_ptr<SDL_Window, SdlRelease>;
@@ -26,6 +27,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlRelease>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlRelease>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlRelease>;
 using MusicPtr = std::unique_ptr<Mix_Music, SdlRelease>;
+using CursorPtr = std::unique_ptr<SDL_Cursor, SdlRelease>;
 
 // Every picture surface is in this format: 32-bit, straight alpha.
 inline constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;

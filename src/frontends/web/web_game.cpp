@@ -1,9 +1,9 @@
 // The page's game: taps, ticks, frames and the test probes.
 #include "frontends/web/web_game.h"
 
-#include "frontends/desktop/back_control.h"
 #include "frontends/web/probe.h"
 #include "platform/language.h"
+#include "platform/control_tap.h"
 
 namespace yashiki::web {
 
@@ -64,7 +64,7 @@ bool WebGame::release(double pointer, float x, float y) {
 
 bool WebGame::back() {
     if (guard_->shown()) return false;
-    auto point = desktop::tap_point_for(game(), desktop::kBackComponent, desktop::kBackHandler);
+    auto point = tap_point_for(game(), "MoveManager", "PushButtonBack");
     if (point) game().tap(*point);
     return point.has_value();
 }

@@ -1,9 +1,9 @@
 // Locating a control by the handler it is bound to, and a point that reaches it.
-#include "frontends/desktop/back_control.h"
+#include "platform/control_tap.h"
 
 #include "platform/render_model.h"
 
-namespace yashiki::desktop {
+namespace yashiki {
 
 namespace {
 
@@ -39,7 +39,9 @@ std::optional<Point> reachable_point(const Game& game, const SceneObject& contro
 
 std::optional<Point> tap_point_for(const Game& game, std::string_view component_type,
                                    std::string_view handler) {
-    for (const Scene* scene : {&game.scene(), &game.kept()}) {
+    Layers layers = game.layers();
+    for (const Scene* scene : {layers.scene, layers.kept, layers.overlay}) {
+        if (scene == nullptr) continue;
         for (const auto& object : scene->objects()) {
             if (!bound_to(*object, component_type, handler)) continue;
             if (auto point = reachable_point(game, *object)) return point;
@@ -48,4 +50,4 @@ std::optional<Point> tap_point_for(const Game& game, std::string_view component_
     return std::nullopt;
 }
 
-}  // namespace yashiki::desktop
+}  // namespace yashiki

@@ -1,13 +1,13 @@
 // Finding where a key should tap to press a control bound to a handler: only
 // where a finger's tap would reach the control too.
-#include "frontends/desktop/back_control.h"
+#include "platform/control_tap.h"
 
 #include <gtest/gtest.h>
 
-#include "desktop/desktop_test_support.h"
 #include "support/probe_component.h"
+#include "support/scene_game.h"
 
-namespace yashiki::desktop {
+namespace yashiki {
 namespace {
 
 using testing::Probe;
@@ -61,10 +61,10 @@ const Layout kLayouts[] = {
      true},
 };
 
-TEST(BackControl, ATapPointIsFoundOnlyWhereATapReachesTheControl) {
+TEST(ControlTap, ATapPointIsFoundOnlyWhereATapReachesTheControl) {
     for (const Layout& layout : kLayouts) {
         SCOPED_TRACE(layout.what);
-        test::SceneGame session([&](Scene& scene, Runtime& runtime) {
+        testing::SceneGame session([&](Scene& scene, Runtime& runtime) {
             SceneObject* manager = scene.create_object("Manager");
             auto& probe =
                 static_cast<Probe&>(manager->add_component(std::make_unique<Probe>(), runtime));
@@ -84,16 +84,16 @@ TEST(BackControl, ATapPointIsFoundOnlyWhereATapReachesTheControl) {
     }
 }
 
-TEST(BackControl, TheComponentTypeMustMatchToo) {
-    test::SceneGame session([](Scene& scene, Runtime& runtime) {
+TEST(ControlTap, TheComponentTypeMustMatchToo) {
+    testing::SceneGame session([](Scene& scene, Runtime& runtime) {
         SceneObject* manager = scene.create_object("Manager");
         auto& probe =
             static_cast<Probe&>(manager->add_component(std::make_unique<Probe>(), runtime));
         bind(add_object(scene, "Control", {0, 0, 0}, {100, 100}), probe, "Press");
     });
     EXPECT_TRUE(tap_point_for(session.game(), "Probe", "Press").has_value());
-    EXPECT_FALSE(tap_point_for(session.game(), kBackComponent, "Press").has_value());
+    EXPECT_FALSE(tap_point_for(session.game(), "MoveManager", "Press").has_value());
 }
 
 }  // namespace
-}  // namespace yashiki::desktop
+}  // namespace yashiki

@@ -8,16 +8,12 @@
 
 #include "platform/game.h"
 
-namespace yashiki::desktop {
-
-// The handler the Back control runs, and the component that owns it.
-inline constexpr std::string_view kBackComponent = "MoveManager";
-inline constexpr std::string_view kBackHandler = "PushButtonBack";
+namespace yashiki {
 
 // A canvas point where a tap now reaches a control bound to `handler` of a
-// component of type `component_type`; nullopt when no such control can be
-// tapped at the moment.
+// component of type `component_type`, in the scene, the kept objects or the overlay; nullopt when
+// no such control can be tapped at the moment.
 std::optional<Point> tap_point_for(const Game& game, std::string_view component_type,
                                    std::string_view handler);
 
-}  // namespace yashiki::desktop
+}  // namespace yashiki
