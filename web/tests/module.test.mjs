@@ -37,6 +37,7 @@ class RecordingPage {
   startMusic(id, key, volume, from) { this.record('startMusic', id, key, volume, from); }
   stopMusic(id) { this.record('stopMusic', id); }
   seekMusic(id, seconds) { this.record('seekMusic', id, seconds); }
+  setLevels(music, sounds) { this.record('setLevels', music, sounds); }
   openAddress(address) { this.record('openAddress', address); }
   warn(message) { this.record('warn', message); }
   readText(key) {
@@ -246,6 +247,20 @@ test('Back taps the Back control of the game scene, and nothing on the title', (
   assert.equal(game.back(), true);
   game.tick(1 / 60);
   assert.notEqual(game.field('MoveManager', 'wallNo'), start);
+});
+
+test("the menu's volume buttons reach the page's sound", () => {
+  const page = new RecordingPage();
+  const game = startGame(page);
+  tap(game, 'TitleManager.PushNewGame');
+  run(game, 5.1);
+  closeAdvert(game);
+  tap(game, 'MoveManager.AAAAMenu_open');
+  tap(game, 'SoundSettings.MusicSofter');
+  tap(game, 'SoundSettings.SoundSofter');
+  tap(game, 'SoundSettings.SoundSofter');
+  const [music, sounds] = page.called('setLevels').at(-1);
+  assert.ok(music < 1 && sounds < music, `levels ${music}, ${sounds}`);
 });
 
 test('revealing the controls adds their outlines to the frame for two seconds', () => {

@@ -36,6 +36,10 @@ void JsHost::seek_music(const SoundSource& source, float seconds) {
     host_.call<void>("seekMusic", source_id(source), seconds);
 }
 
+void JsHost::set_levels(float music, float sounds) {
+    host_.call<void>("setLevels", music, sounds);
+}
+
 void JsHost::open(const std::string& address) {
     host_.call<void>("openAddress", address);
 }

@@ -21,6 +21,7 @@ class JsHost final : public SoundBackend, public BrowserBackend, public TextStor
     void start_music(const SoundSource& source, const SoundClip& clip, float from_seconds) override;
     void stop_music(const SoundSource& source) override;
     void seek_music(const SoundSource& source, float seconds) override;
+    void set_levels(float music, float sounds) override;
 
     void open(const std::string& address) override;
 

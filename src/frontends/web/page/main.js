@@ -18,6 +18,7 @@ function pageHost(sound, storage) {
     startMusic: (id, key, volume, from) => sound.startMusic(id, key, volume, from),
     stopMusic: (id) => sound.stopMusic(id),
     seekMusic: (id, seconds) => sound.seekMusic(id, seconds),
+    setLevels: (music, sounds) => sound.setLevels(music, sounds),
     openAddress: (address) => window.open(address, '_blank', 'noopener'),
     readText: (key) => storage.read(key),
     writeText: (key, text) => storage.write(key, text),

@@ -16,7 +16,24 @@ export class Sound {
     this.clips = new Map();
     this.music = new Map();
     this.wanted = false;
+    // The player's music and sound volumes, over every clip's own.
+    if (this.context) {
+      this.musicLevel = this.bus();
+      this.soundLevel = this.bus();
+    }
     if (!this.context) console.warn('yashiki: this browser cannot play the game\'s sounds');
+  }
+
+  bus() {
+    const gain = this.context.createGain();
+    gain.connect(this.context.destination);
+    return gain;
+  }
+
+  setLevels(music, sounds) {
+    if (!this.context) return;
+    this.musicLevel.gain.value = music;
+    this.soundLevel.gain.value = sounds;
   }
 
   // Called on every touch: the first one lets sound start.
@@ -84,7 +101,7 @@ export class Sound {
     node.buffer = buffer;
     node.loop = loop;
     gain.gain.value = volume;
-    node.connect(gain).connect(this.context.destination);
+    node.connect(gain).connect(loop ? this.musicLevel : this.soundLevel);
     node.start(0, loop ? offset % buffer.duration : 0);
     return node;
   }
