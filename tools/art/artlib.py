@@ -6,6 +6,7 @@ helpers that write clean, readable SVG markup. The pieces of furniture live in p
 views themselves in views.py.
 """
 
+import json
 import math
 import os
 import random
@@ -347,6 +348,30 @@ def persp_x(vx, vy, x, y_from, y_to):
 
 
 # What every generator does with what it drew: check it, write it, and on request preview it.
+
+def laid_pictures(folder, prefix):
+    """Every object of the scene files under `folder` whose picture lies under `prefix`:
+    (picture name without prefix and .svg, object, view, box in the view's pixels)."""
+    found = []
+    files = sorted(os.path.join(d, fn) for d, _, names in os.walk(folder) for fn in names if fn.endswith('.json'))
+    for fn in files:
+        with open(fn, encoding='utf-8') as fh:
+            data = json.load(fh)
+        view = data.get('parent', '')[len('View_'):]
+
+        def walk(objs, ox, oy):
+            for o in objs:
+                px_, py_ = o.get('position', [0, 0])[:2]
+                w, h = o.get('size', [0, 0])
+                cx, cy = ox + px_, oy + py_
+                pic = o.get('image', {}).get('picture')
+                if isinstance(pic, str) and pic.startswith(prefix):
+                    box = (cx - w / 2 + W / 2, H / 2 - cy - h / 2, w, h)
+                    found.append((pic[len(prefix):-4], o['name'], view, box))
+                walk(o.get('children', []), cx, cy)
+        walk(data.get('objects', []), 0, 0)
+    return found
+
 
 def png_option(args):
     """Takes `--png DIR` out of the arguments; returns the folder to preview into, or None."""

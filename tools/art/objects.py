@@ -17,7 +17,6 @@ outline, so run this again after a view changes. Pictures go to assets/pictures/
 """
 
 import html
-import json
 import math
 import os
 import re
@@ -637,33 +636,9 @@ def scribble():
 # ---------------------------------------------------------------------------------------------
 # The scene must lay each picture over the box it is drawn for.
 
-def scene_rects():
-    """Every inventory object showing one of these pictures: (file, object, view, box in the view)."""
-    found = []
-    for fn in sorted(os.listdir(INVENTORY)):
-        if not fn.endswith('.json'):
-            continue
-        with open(os.path.join(INVENTORY, fn), encoding='utf-8') as fh:
-            data = json.load(fh)
-        view = data.get('parent', '')[len('View_'):]
-
-        def walk(objs, ox, oy):
-            for o in objs:
-                px_, py_ = o.get('position', [0, 0])[:2]
-                w, h = o.get('size', [0, 0])
-                cx, cy = ox + px_, oy + py_
-                pic = o.get('image', {}).get('picture')
-                if isinstance(pic, str) and pic.startswith('pictures/objects/'):
-                    box = (cx - w / 2 + artlib.W / 2, artlib.H / 2 - cy - h / 2, w, h)
-                    found.append((pic[len('pictures/objects/'):-4], o['name'], view, box))
-                walk(o.get('children', []), cx, cy)
-        walk(data.get('objects', []), 0, 0)
-    return found
-
-
 def check_scene():
     problems = []
-    laid = scene_rects()
+    laid = artlib.laid_pictures(INVENTORY, 'pictures/objects/')
     for name in sorted(set(PICTURES) - {n for n, _, _, _ in laid}):
         problems.append(f'{name}.svg is laid by no object of the scene')
     for name, obj, view, box in laid:

@@ -17,7 +17,6 @@ Pictures go to assets/pictures/twins/.
 """
 
 import contextlib
-import json
 import math
 import os
 import re
@@ -598,32 +597,9 @@ def genkan_beam_handle():
 # ---------------------------------------------------------------------------------------------
 # The scene must lay each picture over the box it is drawn for.
 
-def scene_rects():
-    """Every object of the twins' scene files showing one of these pictures: (file, object, view, box)."""
-    found = []
-    files = sorted(os.path.join(d, fn) for d, _, names in os.walk(SCENE) for fn in names if fn.endswith('.json'))
-    for fn in files:
-        with open(fn, encoding='utf-8') as fh:
-            data = json.load(fh)
-        view = data.get('parent', '')[len('View_'):]
-
-        def walk(objs, ox, oy):
-            for o in objs:
-                px_, py_ = o.get('position', [0, 0])[:2]
-                w, h = o.get('size', [0, 0])
-                cx, cy = ox + px_, oy + py_
-                pic = o.get('image', {}).get('picture')
-                if isinstance(pic, str) and pic.startswith('pictures/twins/'):
-                    box = (cx - w / 2 + artlib.W / 2, artlib.H / 2 - cy - h / 2, w, h)
-                    found.append((pic[len('pictures/twins/'):-4], o['name'], view, box))
-                walk(o.get('children', []), cx, cy)
-        walk(data.get('objects', []), 0, 0)
-    return found
-
-
 def check_scene():
     problems = []
-    laid = scene_rects()
+    laid = artlib.laid_pictures(SCENE, 'pictures/twins/')
     for name in sorted(set(PICTURES) - {n for n, _, _, _ in laid}):
         _, view, box, _ = PICTURES[name]
         x, y, w, h = box
