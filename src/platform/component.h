@@ -133,6 +133,9 @@ class Component {
     virtual void on_create() {}
     virtual void on_start() {}
     virtual void on_update() {}
+    // Tap: before the handlers of every tap that reaches a control, for a
+    // component that asked for it with Runtime::watch_taps.
+    virtual void on_tap() {}
 
     // A button on this component's object receives a tap only if every
     // component on the object accepts the point.

@@ -65,6 +65,8 @@ void Game::run_tap(Point point) {
     SceneObject* control = control_at(point);
     if (control == nullptr) return;
     // Copy: a handler may rebind or hide the control it was reached through.
+    for (Component* watcher : tap_watchers_)
+        watcher->on_tap();
     std::vector<HandlerBinding> bindings = control->button()->on_tap;
     for (const HandlerBinding& b : bindings) {
         b.handler->call(*b.component);
@@ -109,6 +111,8 @@ bool Game::apply_scene_load() {
     }
     calls_.drop_scene(*scene_);
     stop_music_of(*scene_);
+    std::erase_if(tap_watchers_,
+                  [&](Component* c) { return &c->object().scene() == scene_.get(); });
     scene_ = std::move(*next);
     start_scene(*scene_);
     return true;

@@ -97,6 +97,7 @@ class Game final : public Runtime {
     const PlayerSettings& player_settings() const { return services_.player; }
     bool can_quit() const override { return services_.can_quit; }
     void request_quit() override { quit_requested_ = services_.can_quit; }
+    void watch_taps(Component& watcher) override { tap_watchers_.push_back(&watcher); }
     // True once a control or a key asked to end the game; the front end ends it.
     bool quit_requested() const { return quit_requested_; }
 
@@ -129,6 +130,7 @@ class Game final : public Runtime {
     std::vector<const SceneObject*> music_objects_;
     // This frame's updates, copied from components_ since an update may keep a root.
     std::vector<Component*> updating_;
+    std::vector<Component*> tap_watchers_;
     double time_ = 0;
     // The outlines of the reachable controls are drawn until this time.
     double reveal_until_ = -1;

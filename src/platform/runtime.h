@@ -49,6 +49,8 @@ class Runtime {
     virtual bool can_quit() const = 0;
     // Ends the game after this frame, with what it left committed, as closing the window does.
     virtual void request_quit() = 0;
+    // Calls the component's on_tap before the handlers of every tap, while its scene runs.
+    virtual void watch_taps(Component& watcher) = 0;
 };
 
 }  // namespace yashiki

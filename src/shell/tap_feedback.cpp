@@ -21,7 +21,7 @@ constexpr double kShakeStepSeconds = 0.035;
 constexpr std::array<float, 6> kShakeOffsets = {9, -7, 5, -3, 1, 0};
 
 // A running hash of the values read, in the order read, a word at a time: the
-// print is taken every frame, so it must cost little.
+// print is taken twice a tap, so it must cost little.
 class Print {
   public:
     void add(std::uint64_t word) {
@@ -110,10 +110,13 @@ std::uint64_t scene_print(const Scene& scene) {
     return print.value();
 }
 
+void FeedbackManager::on_start() {
+    runtime().watch_taps(*this);
+}
+
 void FeedbackManager::on_update() {
     if (Line_Go != nullptr && Stage_Go != nullptr && Stage_Go->position() != said_at_)
         Line_Go->hide();
-    reprint();
 }
 
 void FeedbackManager::say(const Picture* line) {
@@ -145,8 +148,6 @@ void TapResponse::Respond() {
     feedback->sound(Oto);
     if (Until_Go == nullptr || !Until_Go->shown_in_hierarchy()) feedback->say(Line);
     start_shake();
-    // A second tap in this frame is weighed against what this one left.
-    feedback->reprint();
 }
 
 // A shake already under way runs on rather than starting from a moved place.

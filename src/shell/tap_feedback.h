@@ -4,11 +4,10 @@
 //
 // `TapResponse` sits on a control beside the handlers of the game's managers;
 // its handler `Respond` comes last in the control's list. `FeedbackManager`
-// (one per scene, on the object of that name) takes a print of the scene at
-// the end of every frame: its object comes after every other, so the print
-// holds what the frame's updates left. A tap's handlers run before the next
-// frame's updates, so `Respond` tells whether they changed anything by
-// printing the scene again.
+// (one per scene, on the object of that name) takes a print of the scene as
+// each tap begins (Runtime::watch_taps), before the control's handlers run,
+// so `Respond` tells whether they changed anything by printing the scene
+// again. No print is taken on a frame without a tap.
 #pragma once
 
 #include <cstdint>
@@ -28,10 +27,12 @@ class FeedbackManager : public Component {
     static const ComponentType& type_info();
     const ComponentType& type() const override { return type_info(); }
 
-    void on_start() override { reprint(); }
+    void on_start() override;
     void on_update() override;
+    // The print is taken as each tap begins, not every frame: a still view pays nothing for it.
+    void on_tap() override { reprint(); }
 
-    // Whether the scene is as the last print found it.
+    // Whether the scene is as it was when the tap began.
     bool unchanged() const { return scene_print(object().scene()) == print_; }
     void reprint() { print_ = scene_print(object().scene()); }
     // Shows `line` on the line object for a moment, or nothing for none.

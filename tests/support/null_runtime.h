@@ -23,6 +23,7 @@ class NullRuntime : public Runtime {
     PlayerSettings& player_settings() override { return player_; }
     bool can_quit() const override { return false; }
     void request_quit() override {}
+    void watch_taps(Component&) override {}
 
   private:
     SaveStore store_{std::make_unique<MemoryStoreBackend>()};
