@@ -19,7 +19,9 @@ export async function closeAdvert(page, shot = null) {
 export async function newGame(page) {
   await page.waitForFunction(() => window.yashiki?.game.sceneName() === 'TitleScene');
   await phone.tapHandler(page, 'TitleManager.PushNewGame');
-  await phone.waitForScene(page, 'GameScene', 8);
+  // The designed 5 s to the first view, in game time: a busy machine's slow
+  // frames stretch it (each counts at most 0.1 s), so the bound leaves room.
+  await phone.waitForScene(page, 'GameScene', 20);
   await closeAdvert(page);
 }
 
@@ -28,7 +30,9 @@ export async function continueGame(page) {
   await page.waitForFunction(() => window.yashiki?.game.reachable().includes('TitleManager.PushLoadGame'));
   await phone.settle(page, 1800);
   await phone.tapHandler(page, 'TitleManager.PushLoadGame');
-  await phone.waitForScene(page, 'GameScene', 8);
+  // The designed 5 s to the first view, in game time: a busy machine's slow
+  // frames stretch it (each counts at most 0.1 s), so the bound leaves room.
+  await phone.waitForScene(page, 'GameScene', 20);
   await closeAdvert(page);
 }
 
