@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { site } from './support/site.mjs';
 import { serve } from './support/server.mjs';
 import * as phone from './support/phone.mjs';
-import { CLOSE, PICKUP, closeAdvert, openLock } from './support/play.mjs';
+import { CLOSE, FIRST_VIEW_SECONDS, PICKUP, closeAdvert, openLock } from './support/play.mjs';
 
 const HOTSPOT = /^MoveManager\.A/;
 const NOT_A_VIEW = /Menu|Hint/;
@@ -142,7 +142,7 @@ test('after a reload, continue restores the game', async () => {
   assert.equal(await phone.field(page, 'TitleManager', 'Date2'), 1);
   await phone.settle(page, 1800);
   await phone.tapHandler(page, 'TitleManager.PushLoadGame');
-  await phone.waitForScene(page, 'GameScene', 8);
+  await phone.waitForScene(page, 'GameScene', FIRST_VIEW_SECONDS);
   await closeAdvert(page);
   await phone.settle(page, 1000);
   if (picked) {

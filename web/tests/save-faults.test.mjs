@@ -190,7 +190,7 @@ test('a browser that stores nothing: the game plays and says that it is not save
   assert.equal(await elsewhere(page), '');
   await phone.settle(page, 1800);
   await phone.tapHandler(page, 'TitleManager.PushNewGame');
-  await phone.waitForScene(page, 'GameScene', 8);
+  await phone.waitForScene(page, 'GameScene', play.FIRST_VIEW_SECONDS);
   assert.match(await notice(page), /not being saved: this browser has no room left/);
   await phone.tapHandler(page, DISMISS);
   await play.closeAdvert(page);

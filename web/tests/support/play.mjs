@@ -16,12 +16,14 @@ export async function closeAdvert(page, shot = null) {
   assert.equal((await phone.reachable(page)).includes(CLOSE), false);
 }
 
+// How long the title's 5 s to the first view may take: a busy machine's slow
+// frames stretch it (each counts at most 0.1 s of game time).
+export const FIRST_VIEW_SECONDS = 20;
+
 export async function newGame(page) {
   await page.waitForFunction(() => window.yashiki?.game.sceneName() === 'TitleScene');
   await phone.tapHandler(page, 'TitleManager.PushNewGame');
-  // The designed 5 s to the first view, in game time: a busy machine's slow
-  // frames stretch it (each counts at most 0.1 s), so the bound leaves room.
-  await phone.waitForScene(page, 'GameScene', 20);
+  await phone.waitForScene(page, 'GameScene', FIRST_VIEW_SECONDS);
   await closeAdvert(page);
 }
 
@@ -30,9 +32,7 @@ export async function continueGame(page) {
   await page.waitForFunction(() => window.yashiki?.game.reachable().includes('TitleManager.PushLoadGame'));
   await phone.settle(page, 1800);
   await phone.tapHandler(page, 'TitleManager.PushLoadGame');
-  // The designed 5 s to the first view, in game time: a busy machine's slow
-  // frames stretch it (each counts at most 0.1 s), so the bound leaves room.
-  await phone.waitForScene(page, 'GameScene', 20);
+  await phone.waitForScene(page, 'GameScene', FIRST_VIEW_SECONDS);
   await closeAdvert(page);
 }
 
